@@ -1,0 +1,126 @@
+#include "shell/drill_cycle.h"
+
+#include <algorithm>
+
+namespace drill {
+
+DrillCycle::DrillCycle(DrillView& view, DrillProblem& drill, DrillScore& score,
+                       ProblemClock& problemClock, TotalClock& totalClock, RandomSource& random)
+    : view_(view),
+      drill_(drill),
+      score_(score),
+      problemClock_(problemClock),
+      totalClock_(totalClock),
+      random_(random) {}
+
+void DrillCycle::load(std::uint32_t secondsSinceMidnight) {
+    random_.seed(secondsSinceMidnight);
+    score_.reset();
+    drill_.onLoad();
+    view_.setVisible(controls::kCheck, false);
+    setFieldsEnabled(false);
+    problemClock_.reset();
+    problemClock_.stop();
+    state_ = CycleState::Idle;
+}
+
+void DrillCycle::click(std::string_view button) {
+    // A button click is honoured only in the state that shows the button, so a
+    // stray or repeated click can never run a handler twice.
+    if (button == controls::kStart) {
+        if (state_ == CycleState::Idle) {
+            start();
+        }
+    } else if (button == controls::kCheck) {
+        if (state_ == CycleState::Checkable) {
+            check();
+        }
+    } else if (button == controls::kNext) {
+        if (state_ == CycleState::Solved) {
+            next();
+        }
+    } else {
+        drill_.onClick(button);
+    }
+}
+
+void DrillCycle::textChanged(std::string_view field) {
+    if (state_ != CycleState::Answering || !isAnswerField(field)) {
+        return;
+    }
+    if (drill_.answerReady(field)) {
+        state_ = CycleState::Checkable;
+        view_.setVisible(controls::kCheck, true);
+    }
+}
+
+void DrillCycle::tick() {
+    if (state_ == CycleState::Answering || state_ == CycleState::Checkable) {
+        problemClock_.tick();
+    }
+}
+
+void DrillCycle::start() {
+    // The fields are enabled before newProblem puts the focus into one of them.
+    setFieldsEnabled(true);
+    state_ = CycleState::Answering;
+    emptyFields(drill_.fieldsToEmptyOnNew());
+    problemClock_.start();
+    drill_.newProblem();
+    drill_.onStart();
+    view_.setVisible(controls::kStart, false);
+}
+
+void DrillCycle::check() {
+    if (drill_.checkAnswer() == Verdict::Right) {
+        state_ = CycleState::Solved;
+        view_.setCaption(controls::kVerdict, kRightVerdict);
+        view_.setVisible(controls::kNext, true);
+        setFieldsEnabled(false);
+        score_.recordRight();
+        problemClock_.stop();
+        drill_.onRight();
+    } else {
+        state_ = CycleState::Answering;
+        score_.recordWrong();
+        view_.setCaption(controls::kVerdict, kWrongVerdict);
+        view_.setVisible(controls::kNext, false);
+        emptyFields(drill_.fieldsToEmptyOnWrong());
+        drill_.onWrong();
+    }
+    view_.setVisible(controls::kCheck, false);
+}
+
+void DrillCycle::next() {
+    setFieldsEnabled(true);
+    state_ = CycleState::Answering;
+    emptyFields(drill_.fieldsToEmptyOnNew());
+    view_.setCaption(controls::kVerdict, "");
+    view_.setVisible(controls::kNext, false);
+    view_.setVisible(controls::kCheck, false);
+    drill_.onNext();
+    score_.advance();
+    totalClock_.add(problemClock_);
+    problemClock_.reset();
+    problemClock_.start();
+    drill_.newProblem();
+}
+
+void DrillCycle::setFieldsEnabled(bool enabled) {
+    for (const std::string_view field : drill_.answerFields()) {
+        view_.setEnabled(field, enabled);
+    }
+}
+
+void DrillCycle::emptyFields(std::span<const std::string_view> fields) {
+    for (const std::string_view field : fields) {
+        view_.setText(field, "");
+    }
+}
+
+bool DrillCycle::isAnswerField(std::string_view field) const {
+    const auto fields = drill_.answerFields();
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+}  // namespace drill

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "shell/clocks.h"
+#include "shell/drill_problem.h"
+#include "shell/drill_score.h"
+#include "shell/drill_view.h"
+#include "shell/random_source.h"
+
+namespace drill {
+
+// The names of the controls that the cycle owns, the same in every program.
+namespace controls {
+inline constexpr std::string_view kStart = "Command2";
+inline constexpr std::string_view kCheck = "Command1";
+inline constexpr std::string_view kNext = "Command3";
+inline constexpr std::string_view kVerdict = "Label12";
+}  // namespace controls
+
+inline constexpr std::string_view kRightVerdict = "Правильно!";
+inline constexpr std::string_view kWrongVerdict = "Неправильно!";
+
+enum class CycleState { Idle, Answering, Checkable, Solved };
+
+// The Start / Check / Next controller of one window.
+class DrillCycle {
+public:
+    DrillCycle(DrillView& view, DrillProblem& drill, DrillScore& score, ProblemClock& problemClock,
+               TotalClock& totalClock, RandomSource& random);
+
+    // The window's load, once, before it is first shown.
+    void load(std::uint32_t secondsSinceMidnight);
+    // A click on any button; the cycle's own are Command1..Command3, the rest go
+    // to the drill.
+    void click(std::string_view button);
+    // After every change of a text box's text, also one the program made.
+    void textChanged(std::string_view field);
+    void tick();
+
+    CycleState state() const { return state_; }
+
+private:
+    void start();
+    void check();
+    void next();
+    void setFieldsEnabled(bool enabled);
+    void emptyFields(std::span<const std::string_view> fields);
+    bool isAnswerField(std::string_view field) const;
+
+    DrillView& view_;
+    DrillProblem& drill_;
+    DrillScore& score_;
+    ProblemClock& problemClock_;
+    TotalClock& totalClock_;
+    RandomSource& random_;
+    CycleState state_ = CycleState::Idle;
+};
+
+}  // namespace drill

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace drill {
+
+enum class Verdict { Wrong, Right };
+
+// The operations a drill offers the cycle. The drill acts on the window only
+// through the DrillView it was made with.
+class DrillProblem {
+public:
+    virtual ~DrillProblem() = default;
+
+    // Once, during the window's load, after the random source is seeded.
+    virtual void onLoad() = 0;
+    // The answer text boxes, in the order in which they are enabled and disabled.
+    virtual std::span<const std::string_view> answerFields() const = 0;
+    // The order in which the cycle empties the answer fields on Start and Next,
+    // and after a wrong answer.
+    virtual std::span<const std::string_view> fieldsToEmptyOnNew() const { return answerFields(); }
+    virtual std::span<const std::string_view> fieldsToEmptyOnWrong() const { return answerFields(); }
+    // After every change of an answer field's text: may Check be shown?
+    virtual bool answerReady(std::string_view changedField) const = 0;
+    // Makes and draws the problem numbered by the score's problemNumber.
+    virtual void newProblem() = 0;
+    virtual Verdict checkAnswer() const = 0;
+    virtual void onStart() {}
+    // At Next, while problemNumber still holds the number of the finished problem.
+    virtual void onNext() {}
+    virtual void onRight() {}
+    virtual void onWrong() {}
+    // A click on a button that belongs to the drill rather than to the cycle.
+    virtual void onClick(std::string_view /*button*/) {}
+};
+
+}  // namespace drill

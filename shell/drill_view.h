@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace drill {
+
+// What the logic may do to the named controls of its window. Controls are named
+// by their design names ("Command1", "Text4", "Lbla"); texts are UTF-8; places
+// and sizes are twips; font sizes are points.
+class DrillView {
+public:
+    virtual ~DrillView() = default;
+
+    // Labels and buttons. A label that sizes itself takes its new size at once.
+    virtual void setCaption(std::string_view control, std::string_view caption) = 0;
+    virtual std::string getCaption(std::string_view control) const = 0;
+
+    // Text boxes, also while disabled or hidden.
+    virtual void setText(std::string_view control, std::string_view text) = 0;
+    virtual std::string getText(std::string_view control) const = 0;
+
+    // A hidden control keeps its caption or text; a disabled text box keeps and
+    // shows its text and takes no typing.
+    virtual void setVisible(std::string_view control, bool visible) = 0;
+    virtual void setEnabled(std::string_view control, bool enabled) = 0;
+    virtual void setFocus(std::string_view control) = 0;
+
+    // Labels. A left edge may be fractional; a width read right after a caption or
+    // font change of a self-sizing label is the new one.
+    virtual double getLeft(std::string_view control) const = 0;
+    virtual void setLeft(std::string_view control, double twips) = 0;
+    virtual double getWidth(std::string_view control) const = 0;
+    virtual void setWidth(std::string_view control, double twips) = 0;
+
+    virtual void setFontName(std::string_view control, std::string_view face) = 0;
+    virtual void setFontSize(std::string_view control, double points) = 0;
+    virtual double getFontSize(std::string_view control) const = 0;
+
+    // Timer1. Enabling starts a fresh 1000 ms period; while disabled no tick comes.
+    virtual void setTimerEnabled(bool enabled) = 0;
+};
+
+}  // namespace drill

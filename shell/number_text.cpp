@@ -1,0 +1,36 @@
+#include "shell/number_text.h"
+
+#include <cmath>
+
+namespace drill {
+
+double roundHalfEven(double value) {
+    // nearbyint follows the current rounding mode, which is to-nearest-even unless
+    // someone changed it; the programs never do.
+    return std::nearbyint(value);
+}
+
+std::string decimalText(int value) { return std::to_string(value); }
+
+std::string twoDigitText(int value) {
+    std::string text = std::to_string(value);
+    if (value >= 0 && value < 10) {
+        text.insert(text.begin(), '0');
+    }
+    return text;
+}
+
+std::string meanMarkText(float meanMark, std::string_view decimalSeparator) {
+    // The mean keeps one decimal, so its shortest form is whole tenths.
+    const long tenths = std::lround(static_cast<double>(meanMark) * 10.0);
+    const long magnitude = tenths < 0 ? -tenths : tenths;
+    std::string text = tenths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 10);
+    if (magnitude % 10 != 0) {
+        text += decimalSeparator;
+        text += std::to_string(magnitude % 10);
+    }
+    return text;
+}
+
+}  // namespace drill

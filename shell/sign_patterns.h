@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "shell/random_source.h"
+#include "shell/types.h"
+
+namespace drill {
+
+// The rotation of sign patterns shared by Rootwork and Rootsnap: every block of
+// four problems 4j+1..4j+4 takes the four sign digits of one pattern code, at
+// positions 2, 3, 4 and 1, so each digit occurs once per block.
+class SignPatternRotation {
+public:
+    // The 24 orderings of 1..4, in the order of the drills' table (not numerical).
+    static constexpr std::array<Int16, 24> kCodes = {
+        1234, 1243, 1324, 1342, 1423, 1432, 2341, 2314, 2413, 2431, 2134, 2143,
+        4123, 4132, 4231, 4213, 4312, 4321, 3412, 3421, 3124, 3142, 3214, 3241};
+
+    // At load: draws the first row, then fills the table.
+    void onLoad(RandomSource& random);
+    // The digit 1..4 for problem k.
+    Int16 signDigitFor(int problem) const;
+    // At Next, given the number of the problem just solved.
+    void onNext(int solvedProblem, RandomSource& random);
+
+    Int16 patternRow() const { return patternRow_; }
+    // Entry 1..24 of the table.
+    Int16 signPattern(int row) const { return signPatterns_[row - 1]; }
+
+private:
+    std::array<Int16, 24> signPatterns_{};
+    Int16 patternRow_ = 1;
+};
+
+}  // namespace drill

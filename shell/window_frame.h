@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "shell/control_spec.h"
+
+namespace drill {
+
+// The window Form1, the same in every program.
+inline constexpr int kClientWidthTwips = 11880;
+inline constexpr int kClientHeightTwips = 8520;
+inline constexpr Colour kFormBack = 0x00FFC0FF;
+inline constexpr int kTickMilliseconds = 1000;
+
+// The shared controls as Termspot has them; the other programs list their
+// differences as FrameChanges.
+std::span<const ControlSpec> frameControls();
+
+// The shared controls with one program's differences applied, followed by the
+// program's own controls, in the order in which they are created (later ones
+// stand in front).
+std::vector<ControlSpec> windowControls(const WindowDesign& design);
+
+}  // namespace drill
