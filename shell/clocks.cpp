@@ -21,9 +21,13 @@ void ProblemClock::reset() {
     view_.setCaption(labels_.seconds, twoDigitText(seconds_));
 }
 
-void ProblemClock::start() { view_.setTimerEnabled(true); }
+void ProblemClock::start() {
+    view_.setTimerEnabled(true);
+}
 
-void ProblemClock::stop() { view_.setTimerEnabled(false); }
+void ProblemClock::stop() {
+    view_.setTimerEnabled(false);
+}
 
 void ProblemClock::tick() {
     ++seconds_;

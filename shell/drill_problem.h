@@ -20,7 +20,9 @@ public:
     // The order in which the cycle empties the answer fields on Start and Next,
     // and after a wrong answer.
     virtual std::span<const std::string_view> fieldsToEmptyOnNew() const { return answerFields(); }
-    virtual std::span<const std::string_view> fieldsToEmptyOnWrong() const { return answerFields(); }
+    virtual std::span<const std::string_view> fieldsToEmptyOnWrong() const {
+        return answerFields();
+    }
     // After every change of an answer field's text: may Check be shown?
     virtual bool answerReady(std::string_view changedField) const = 0;
     // Makes and draws the problem numbered by the score's problemNumber.

@@ -86,6 +86,8 @@ void DrillScore::recordWrong() {
     view_.setText(kWrongBox, decimalText(wrongAttempts_));
 }
 
-void DrillScore::advance() { problemNumber_ = saturatingIncrement(problemNumber_); }
+void DrillScore::advance() {
+    problemNumber_ = saturatingIncrement(problemNumber_);
+}
 
 }  // namespace drill

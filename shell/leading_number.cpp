@@ -8,8 +8,12 @@
 namespace drill {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A double is rounded correctly from its first 768 significant digits and
 // whether any non-zero digit follows them, so a pasted megabyte of digits need

@@ -10,7 +10,9 @@ double roundHalfEven(double value) {
     return std::nearbyint(value);
 }
 
-std::string decimalText(int value) { return std::to_string(value); }
+std::string decimalText(int value) {
+    return std::to_string(value);
+}
 
 std::string twoDigitText(int value) {
     std::string text = std::to_string(value);
@@ -31,6 +33,24 @@ std::string meanMarkText(float meanMark, std::string_view decimalSeparator) {
         text += std::to_string(magnitude % 10);
     }
     return text;
+}
+
+}  // namespace drill
+
+namespace drill {
+
+std::string termCaption(int coefficient) {
+    if (coefficient == 1) {
+        return "+";
+    }
+    if (coefficient == -1) {
+        return "-";
+    }
+    return constantCaption(coefficient);
+}
+
+std::string constantCaption(int constant) {
+    return (constant > 0 ? "+" : "-") + std::to_string(constant < 0 ? -constant : constant);
 }
 
 }  // namespace drill

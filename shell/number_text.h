@@ -19,3 +19,14 @@ std::string twoDigitText(int value);
 std::string meanMarkText(float meanMark, std::string_view decimalSeparator);
 
 }  // namespace drill
+
+namespace drill {
+
+// The caption of a coefficient that stands before an x: its sign and digits,
+// "+7" or "-7", and the sign alone for 1 and -1, so that "+x" and "-x" read right.
+std::string termCaption(int coefficient);
+
+// The caption of a constant term: always its sign and digits, "+1", "-12".
+std::string constantCaption(int constant);
+
+}  // namespace drill

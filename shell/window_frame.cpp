@@ -56,7 +56,9 @@ constexpr std::array kFrame = {
 
 }  // namespace
 
-std::span<const ControlSpec> frameControls() { return kFrame; }
+std::span<const ControlSpec> frameControls() {
+    return kFrame;
+}
 
 std::vector<ControlSpec> windowControls(const WindowDesign& design) {
     std::vector<ControlSpec> controls(kFrame.begin(), kFrame.end());

@@ -85,7 +85,9 @@ void FakeDrillView::setCaption(std::string_view name, std::string_view caption) 
     resize(c);
 }
 
-std::string FakeDrillView::getCaption(std::string_view name) const { return control(name).caption; }
+std::string FakeDrillView::getCaption(std::string_view name) const {
+    return control(name).caption;
+}
 
 void FakeDrillView::setText(std::string_view name, std::string_view text) {
     log_.push_back(entry("setText", name, text));
@@ -99,7 +101,9 @@ void FakeDrillView::setText(std::string_view name, std::string_view text) {
     }
 }
 
-std::string FakeDrillView::getText(std::string_view name) const { return control(name).text; }
+std::string FakeDrillView::getText(std::string_view name) const {
+    return control(name).text;
+}
 
 void FakeDrillView::setVisible(std::string_view name, bool visible) {
     log_.push_back(entry("setVisible", name, visible));
@@ -118,14 +122,18 @@ void FakeDrillView::setFocus(std::string_view name) {
     focus_ = std::string(name);
 }
 
-double FakeDrillView::getLeft(std::string_view name) const { return control(name).left; }
+double FakeDrillView::getLeft(std::string_view name) const {
+    return control(name).left;
+}
 
 void FakeDrillView::setLeft(std::string_view name, double twips) {
     log_.push_back(entry("setLeft", name, twips));
     control(name).left = twips;
 }
 
-double FakeDrillView::getWidth(std::string_view name) const { return control(name).width; }
+double FakeDrillView::getWidth(std::string_view name) const {
+    return control(name).width;
+}
 
 void FakeDrillView::setWidth(std::string_view name, double twips) {
     log_.push_back(entry("setWidth", name, twips));
@@ -146,7 +154,9 @@ void FakeDrillView::setFontSize(std::string_view name, double points) {
     resize(c);
 }
 
-double FakeDrillView::getFontSize(std::string_view name) const { return control(name).fontSize; }
+double FakeDrillView::getFontSize(std::string_view name) const {
+    return control(name).fontSize;
+}
 
 void FakeDrillView::setTimerEnabled(bool enabled) {
     log_.push_back(entry("setTimerEnabled", "Timer1", enabled));
