@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/control_spec.h"
 #include "shell/drill_cycle.h"
@@ -15,6 +20,11 @@
 namespace drillqt {
 
 class WidgetDrillView;
+
+// Gives the application the one look that every program has on every desktop:
+// the Fusion style, which paints buttons in their own colours, with its standard
+// palette. Each program's main calls it right after making its QApplication.
+void prepareApplication(QApplication& app);
 
 // The window Form1 of one program, made from its design's control table. Every
 // control is a child widget whose objectName is its design name.
@@ -27,6 +37,8 @@ public:
     drill::DrillView& view();
     // Routes button clicks, text changes and Timer1's ticks to the cycle.
     void connectCycle(drill::DrillCycle& cycle);
+    // Undoes connectCycle, for a cycle that ends before its window.
+    void disconnectCycle();
 
 protected:
     // Enter presses the default button (Start) while it is shown.
@@ -34,6 +46,8 @@ protected:
 
 private:
     std::unique_ptr<WidgetDrillView> view_;
+    QPointer<QPushButton> defaultButton_;
+    std::vector<QMetaObject::Connection> cycleConnections_;
 };
 
 // Seconds since midnight, local time: the seed of the random source.
@@ -51,6 +65,11 @@ public:
         window_.connectCycle(program_.cycle());
         program_.cycle().load(secondsSinceMidnight());
     }
+    // The program ends before its window; nothing may reach it after that.
+    ~DrillApp() { window_.disconnectCycle(); }
+
+    DrillApp(const DrillApp&) = delete;
+    DrillApp& operator=(const DrillApp&) = delete;
 
     DrillWindow& window() { return window_; }
     drill::DrillProgram<Drill>& program() { return program_; }
@@ -59,5 +78,16 @@ private:
     DrillWindow window_;
     drill::DrillProgram<Drill> program_;
 };
+
+// The whole of a program's main: the application, its look, the loaded window
+// shown, and the event loop until the pupil closes the window.
+template <class Drill>
+int runProgram(int& argc, char** argv, const drill::WindowDesign& design) {
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    DrillApp<Drill> program(design);
+    program.window().show();
+    return QApplication::exec();
+}
 
 }  // namespace drillqt

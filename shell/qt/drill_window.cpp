@@ -1,0 +1,102 @@
+#include "shell/qt/drill_window.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+
+#include "shell/qt/control_builder.h"
+#include "shell/qt/widget_drill_view.h"
+#include "shell/window_frame.h"
+
+namespace drillqt {
+namespace {
+
+// A title bar with minimise and close and no maximise; the border still resizes.
+constexpr Qt::WindowFlags kFormFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+void prepareApplication(QApplication& app) {
+    app.setStyle(QStringLiteral("Fusion"));
+    app.setPalette(app.style()->standardPalette());
+}
+
+DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
+    : QWidget(parent, kFormFlags) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(
+        QString::fromUtf8(design.title.data(), static_cast<qsizetype>(design.title.size())));
+    QPalette form = palette();
+    form.setColor(QPalette::Window, toQColor(drill::kFormBack));
+    setPalette(form);
+    setAutoFillBackground(true);
+    // Nothing is laid out: controls keep their places whatever the window's size.
+    resize(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+
+    const std::vector<drill::ControlSpec> rows = drill::windowControls(design);
+    const std::vector<BuiltControl> built = buildControls(*this, rows);
+    for (const BuiltControl& control : built) {
+        if (control.row.isDefault && defaultButton_.isNull()) {
+            defaultButton_ = qobject_cast<QPushButton*>(control.widget);
+        }
+    }
+    view_ = std::make_unique<WidgetDrillView>(built);
+}
+
+DrillWindow::~DrillWindow() = default;
+
+drill::DrillView& DrillWindow::view() {
+    return *view_;
+}
+
+void DrillWindow::connectCycle(drill::DrillCycle& cycle) {
+    disconnectCycle();
+    for (const WidgetDrillView::Control& control : view_->controls()) {
+        const std::string name = control.name;
+        if (control.button != nullptr) {
+            cycleConnections_.push_back(connect(control.button, &QPushButton::clicked, this,
+                                                [&cycle, name] { cycle.click(name); }));
+        }
+        if (control.edit != nullptr) {
+            cycleConnections_.push_back(connect(control.edit, &QLineEdit::textChanged, this,
+                                                [&cycle, name] { cycle.textChanged(name); }));
+        }
+    }
+    if (view_->timer() != nullptr) {
+        cycleConnections_.push_back(
+            connect(view_->timer(), &QTimer::timeout, this, [&cycle] { cycle.tick(); }));
+    }
+}
+
+void DrillWindow::disconnectCycle() {
+    for (const QMetaObject::Connection& connection : cycleConnections_) {
+        disconnect(connection);
+    }
+    cycleConnections_.clear();
+}
+
+void DrillWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && defaultButton_ != nullptr && defaultButton_->isVisibleTo(this) &&
+        defaultButton_->isEnabled()) {
+        defaultButton_->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+std::uint32_t secondsSinceMidnight() {
+    return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000);
+}
+
+std::string systemDecimalSeparator() {
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+}  // namespace drillqt

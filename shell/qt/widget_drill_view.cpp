@@ -1,0 +1,233 @@
+#include "shell/qt/widget_drill_view.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <QtGlobal>
+
+namespace drillqt {
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+WidgetDrillView::WidgetDrillView(std::span<const BuiltControl> built) {
+    controls_.reserve(built.size());
+    for (const BuiltControl& made : built) {
+        Control control;
+        control.name = std::string(made.row.name);
+        control.kind = made.row.kind;
+        control.autoSize = made.row.autoSize && made.row.kind == drill::ControlKind::Label;
+        control.widget = made.widget;
+        control.label = qobject_cast<QLabel*>(made.widget);
+        control.edit = qobject_cast<QLineEdit*>(made.widget);
+        control.button = qobject_cast<QPushButton*>(made.widget);
+        control.timer = made.timer;
+        control.left = made.row.left;
+        control.top = made.row.top;
+        control.width = made.row.width;
+        control.height = made.row.height;
+        if (made.timer != nullptr && timer_ == nullptr) {
+            timer_ = made.timer;
+        }
+        index_.emplace(control.name, controls_.size());
+        controls_.push_back(std::move(control));
+    }
+    for (Control& control : controls_) {
+        fitCaption(control);
+    }
+}
+
+const WidgetDrillView::Control* WidgetDrillView::find(std::string_view name) const {
+    const auto found = index_.find(name);
+    return found == index_.end() ? nullptr : &controls_[found->second];
+}
+
+WidgetDrillView::Control* WidgetDrillView::find(std::string_view name) {
+    const auto found = index_.find(name);
+    return found == index_.end() ? nullptr : &controls_[found->second];
+}
+
+WidgetDrillView::Control* WidgetDrillView::require(std::string_view name) {
+    Control* control = find(name);
+    if (control == nullptr) {
+        qWarning("DrillView: the window has no control named %.*s", static_cast<int>(name.size()),
+                 name.data());
+    }
+    return control;
+}
+
+const WidgetDrillView::Control* WidgetDrillView::require(std::string_view name) const {
+    return const_cast<WidgetDrillView*>(this)->require(name);
+}
+
+void WidgetDrillView::place(Control& control) {
+    if (control.widget != nullptr) {
+        control.widget->setGeometry(toPixels(control.left), toPixels(control.top),
+                                    toPixels(control.width), toPixels(control.height));
+    }
+}
+
+void WidgetDrillView::fitCaption(Control& control) {
+    if (!control.autoSize || control.label == nullptr) {
+        return;
+    }
+    // The label grows or shrinks to the right and down; its left and top stay.
+    control.label->ensurePolished();
+    const QSize size = control.label->sizeHint();
+    control.width = size.width() * drill::kTwipsPerPixel;
+    control.height = size.height() * drill::kTwipsPerPixel;
+    place(control);
+}
+
+void WidgetDrillView::setCaption(std::string_view name, std::string_view caption) {
+    Control* control = require(name);
+    if (control == nullptr) {
+        return;
+    }
+    if (control->label != nullptr) {
+        control->label->setText(toQString(caption));
+        fitCaption(*control);
+    } else if (control->button != nullptr) {
+        control->button->setText(toQString(caption));
+    } else if (control->edit != nullptr) {
+        control->edit->setText(toQString(caption));
+    }
+}
+
+std::string WidgetDrillView::getCaption(std::string_view name) const {
+    const Control* control = require(name);
+    if (control == nullptr) {
+        return {};
+    }
+    if (control->label != nullptr) {
+        return control->label->text().toStdString();
+    }
+    if (control->button != nullptr) {
+        return control->button->text().toStdString();
+    }
+    if (control->edit != nullptr) {
+        return control->edit->text().toStdString();
+    }
+    return {};
+}
+
+void WidgetDrillView::setText(std::string_view name, std::string_view text) {
+    const Control* control = require(name);
+    if (control == nullptr) {
+        return;
+    }
+    if (control->edit != nullptr) {
+        // QLineEdit reports the change through textChanged, as typing does.
+        control->edit->setText(toQString(text));
+    } else {
+        setCaption(name, text);
+    }
+}
+
+std::string WidgetDrillView::getText(std::string_view name) const {
+    return getCaption(name);
+}
+
+void WidgetDrillView::setVisible(std::string_view name, bool visible) {
+    const Control* control = require(name);
+    if (control != nullptr && control->widget != nullptr) {
+        control->widget->setVisible(visible);
+    }
+}
+
+void WidgetDrillView::setEnabled(std::string_view name, bool enabled) {
+    const Control* control = require(name);
+    if (control == nullptr) {
+        return;
+    }
+    if (control->widget != nullptr) {
+        control->widget->setEnabled(enabled);
+    } else if (control->timer == timer_) {
+        setTimerEnabled(enabled);
+    }
+}
+
+void WidgetDrillView::setFocus(std::string_view name) {
+    const Control* control = require(name);
+    if (control != nullptr && control->widget != nullptr) {
+        control->widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+double WidgetDrillView::getLeft(std::string_view name) const {
+    const Control* control = require(name);
+    return control == nullptr ? 0.0 : control->left;
+}
+
+void WidgetDrillView::setLeft(std::string_view name, double twips) {
+    Control* control = require(name);
+    if (control != nullptr) {
+        control->left = twips;
+        place(*control);
+    }
+}
+
+double WidgetDrillView::getWidth(std::string_view name) const {
+    const Control* control = require(name);
+    return control == nullptr ? 0.0 : control->width;
+}
+
+void WidgetDrillView::setWidth(std::string_view name, double twips) {
+    Control* control = require(name);
+    if (control != nullptr) {
+        control->width = twips;
+        place(*control);
+    }
+}
+
+void WidgetDrillView::setFontName(std::string_view name, std::string_view face) {
+    Control* control = require(name);
+    if (control == nullptr || control->widget == nullptr) {
+        return;
+    }
+    QFont font = control->widget->font();
+    font.setFamily(toQString(face));
+    control->widget->setFont(font);
+    fitCaption(*control);
+}
+
+void WidgetDrillView::setFontSize(std::string_view name, double points) {
+    Control* control = require(name);
+    if (control == nullptr || control->widget == nullptr || points <= 0) {
+        return;
+    }
+    QFont font = control->widget->font();
+    font.setPointSizeF(points);
+    control->widget->setFont(font);
+    fitCaption(*control);
+}
+
+double WidgetDrillView::getFontSize(std::string_view name) const {
+    const Control* control = require(name);
+    if (control == nullptr || control->widget == nullptr) {
+        return 0.0;
+    }
+    return control->widget->font().pointSizeF();
+}
+
+void WidgetDrillView::setTimerEnabled(bool enabled) {
+    if (timer_ == nullptr) {
+        return;
+    }
+    if (enabled) {
+        // start() also restarts a running timer, so the first tick is a full
+        // period away.
+        timer_->start();
+    } else {
+        timer_->stop();
+    }
+}
+
+}  // namespace drillqt

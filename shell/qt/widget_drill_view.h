@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "shell/control_spec.h"
+#include "shell/drill_view.h"
+#include "shell/qt/control_builder.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace drillqt {
+
+// The DrillView of a window whose controls are real widgets. Each control keeps
+// its place and size in twips, left fractional if need be; its widget stands at
+// the nearest whole pixels. A self-sizing label takes the size of its caption in
+// its font as soon as either changes, and at the start.
+class WidgetDrillView final : public drill::DrillView {
+public:
+    struct Control {
+        std::string name;
+        drill::ControlKind kind = drill::ControlKind::Label;
+        bool autoSize = false;
+        QWidget* widget = nullptr;
+        QLabel* label = nullptr;
+        QLineEdit* edit = nullptr;
+        QPushButton* button = nullptr;
+        QTimer* timer = nullptr;
+        double left = 0;
+        double top = 0;
+        double width = 0;
+        double height = 0;
+    };
+
+    explicit WidgetDrillView(std::span<const BuiltControl> built);
+
+    void setCaption(std::string_view control, std::string_view caption) override;
+    std::string getCaption(std::string_view control) const override;
+    void setText(std::string_view control, std::string_view text) override;
+    std::string getText(std::string_view control) const override;
+    void setVisible(std::string_view control, bool visible) override;
+    void setEnabled(std::string_view control, bool enabled) override;
+    void setFocus(std::string_view control) override;
+    double getLeft(std::string_view control) const override;
+    void setLeft(std::string_view control, double twips) override;
+    double getWidth(std::string_view control) const override;
+    void setWidth(std::string_view control, double twips) override;
+    void setFontName(std::string_view control, std::string_view face) override;
+    void setFontSize(std::string_view control, double points) override;
+    double getFontSize(std::string_view control) const override;
+    void setTimerEnabled(bool enabled) override;
+
+    // In table order.
+    const std::vector<Control>& controls() const { return controls_; }
+    // Null for a name the window does not have.
+    const Control* find(std::string_view name) const;
+    // Timer1, or null if the table has no timer.
+    QTimer* timer() const { return timer_; }
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
+    Control* find(std::string_view name);
+    // Like find, but a missing name is a fault of the calling table.
+    Control* require(std::string_view name);
+    const Control* require(std::string_view name) const;
+    void place(Control& control);
+    void fitCaption(Control& control);
+
+    std::vector<Control> controls_;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
+    QTimer* timer_ = nullptr;
+};
+
+}  // namespace drillqt
