@@ -1,0 +1,395 @@
+#include "rootwork/rational_root_drill.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <tuple>
+#include <utility>
+
+#include "shell/equation_row.h"
+#include "shell/leading_number.h"
+#include "shell/number_text.h"
+
+namespace rootwork {
+namespace {
+
+using drill::Int16;
+
+constexpr std::string_view kLbla = "Lbla";
+constexpr std::string_view kLblxx = "Lblxx";
+constexpr std::string_view kLblSt2 = "LblSt2";
+constexpr std::string_view kLblb = "Lblb";
+constexpr std::string_view kLblx = "Lblx";
+constexpr std::string_view kLblc = "Lblc";
+constexpr std::string_view kLbl0 = "Lbl0";
+
+// x1: integer field, numerator, bar, denominator and toggle; then the same for x2.
+constexpr std::string_view kText4 = "Text4";
+constexpr std::string_view kText7 = "Text7";
+constexpr std::string_view kShape2 = "Shape2";
+constexpr std::string_view kText6 = "Text6";
+constexpr std::string_view kCommand4 = "Command4";
+constexpr std::string_view kText5 = "Text5";
+constexpr std::string_view kText8 = "Text8";
+constexpr std::string_view kShape3 = "Shape3";
+constexpr std::string_view kText9 = "Text9";
+constexpr std::string_view kCommand5 = "Command5";
+
+constexpr std::array kAnswerFields = {kText4, kText5, kText6, kText7, kText8, kText9};
+constexpr std::array kEmptiedFields = {kText5, kText4, kText6, kText7, kText8, kText9};
+
+// The left-to-right order of the row: a, x, the raised 2, b, x, c, =0.
+constexpr std::array kEquationRow = {kLbla, kLblxx, kLblSt2, kLblb, kLblx, kLblc, kLbl0};
+
+// The groups of fields that together make a complete answer. There is no
+// integer-integer group: no equation has two integer roots.
+constexpr std::array<std::string_view, 4> kFractionFraction = {kText7, kText6, kText8, kText9};
+constexpr std::array<std::string_view, 3> kFractionInteger = {kText7, kText6, kText5};
+constexpr std::array<std::string_view, 3> kIntegerFraction = {kText4, kText8, kText9};
+
+constexpr std::string_view kToIntegerCaption = "Целый?";
+constexpr std::string_view kToFractionCaption = "Рациональный?";
+
+constexpr double kEquationFontPoints = 54.0;
+constexpr std::string_view kEquationFace = "Courier New";
+
+constexpr Int16 kLargestNumerator = 9;
+constexpr Int16 kSmallestLead = 2;
+constexpr Int16 kLargestLead = 9;
+constexpr int kSignDigits = 4;
+
+// The divisors d >= 2 of a magnitude, in increasing order. A product of two
+// numerators below 10 has at most 11 of them.
+struct Divisors {
+    std::array<Int16, 100> values{};
+    int count = 0;
+};
+
+constexpr Divisors divisorsOf(int magnitude) {
+    Divisors divisors;
+    for (int d = 2; d <= magnitude && divisors.count < static_cast<int>(divisors.values.size());
+         ++d) {
+        if (magnitude % d == 0) {
+            divisors.values[static_cast<std::size_t>(divisors.count++)] = static_cast<Int16>(d);
+        }
+    }
+    return divisors;
+}
+
+// The sign digit negates nothing (1), the numerator of smaller magnitude (2),
+// the larger one (3) or both (4).
+constexpr std::pair<Int16, Int16> applySigns(Int16 signDigit, Int16 smaller, Int16 larger) {
+    const bool negateSmaller = signDigit == 2 || signDigit == 4;
+    const bool negateLarger = signDigit == 3 || signDigit == 4;
+    return {static_cast<Int16>(negateSmaller ? -smaller : smaller),
+            static_cast<Int16>(negateLarger ? -larger : larger)};
+}
+
+// The equation leadBase·x² − (draw1 + draw2)·x + draw1·draw2 / leadBase = 0,
+// whose roots are draw1/leadBase and draw2/leadBase, divided by the greatest
+// common divisor of its three coefficients. The lead stays positive and b and c
+// keep their signs.
+constexpr Equation reducedEquation(Int16 draw1, Int16 draw2, Int16 leadBase) {
+    const int a = leadBase;
+    const int b = -(draw1 + draw2);
+    const int c = draw1 * draw2 / leadBase;
+    const int common = std::gcd(std::gcd(a, b), c);
+    return {static_cast<Int16>(a / common), static_cast<Int16>(b / common),
+            static_cast<Int16>(c / common)};
+}
+
+constexpr bool hasShownLead(const Equation& equation) {
+    return equation.a >= kSmallestLead && equation.a <= kLargestLead;
+}
+
+constexpr Fraction lowestTerms(Int16 numerator, Int16 denominator) {
+    const int common = std::gcd(static_cast<int>(numerator), static_cast<int>(denominator));
+    return {static_cast<Int16>(numerator / common), static_cast<Int16>(denominator / common)};
+}
+
+// Every draw of a sign digit, counted once per different equation that passes
+// the test on the leading coefficient.
+constexpr int countEquations(Int16 signDigit) {
+    std::array<Equation, 36 * 11> found{};
+    std::size_t count = 0;
+    for (Int16 smaller = 1; smaller < kLargestNumerator; ++smaller) {
+        for (Int16 larger = smaller + 1; larger <= kLargestNumerator; ++larger) {
+            const auto [draw1, draw2] = applySigns(signDigit, smaller, larger);
+            const Divisors divisors = divisorsOf(smaller * larger);
+            for (int j = 0; j < divisors.count; ++j) {
+                const Equation equation =
+                    reducedEquation(draw1, draw2, divisors.values[static_cast<std::size_t>(j)]);
+                if (hasShownLead(equation) && std::find(found.begin(), found.begin() + count,
+                                                        equation) == found.begin() + count) {
+                    found[count++] = equation;
+                }
+            }
+        }
+    }
+    return static_cast<int>(count);
+}
+
+constexpr int kSupplyPerDigit = countEquations(1);
+static_assert(countEquations(2) == kSupplyPerDigit && countEquations(3) == kSupplyPerDigit &&
+                  countEquations(4) == kSupplyPerDigit,
+              "every sign digit has the same supply of equations");
+
+bool isEmpty(const drill::DrillView& view, std::string_view field) {
+    return view.getText(field).empty();
+}
+
+template <std::size_t N>
+bool allFilled(const drill::DrillView& view, const std::array<std::string_view, N>& fields) {
+    return std::none_of(fields.begin(), fields.end(),
+                        [&](std::string_view field) { return isEmpty(view, field); });
+}
+
+template <std::size_t N>
+bool contains(const std::array<std::string_view, N>& fields, std::string_view field) {
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+double readNumber(const drill::DrillView& view, std::string_view field) {
+    return drill::parseLeadingNumber(view.getText(field));
+}
+
+// Exact comparisons: a fraction matches only in lowest terms with a positive
+// denominator, and an integer only a root that is an integer.
+bool fractionMatches(double numerator, double denominator, const Fraction& root) {
+    return numerator == root.numerator && denominator == root.denominator;
+}
+
+bool integerMatches(double value, const Fraction& root) {
+    return root.denominator == 1 && value == root.numerator;
+}
+
+}  // namespace
+
+const int RationalRootDrill::kEquationsPerSignDigit = kSupplyPerDigit;
+
+RationalRootDrill::RationalRootDrill(drill::DrillView& view, const drill::DrillScore& score,
+                                     drill::RandomSource& random)
+    : view_(view), score_(score), random_(random) {}
+
+void RationalRootDrill::onLoad() {
+    rotation_.onLoad(random_);
+    x1Mode_ = EntryMode::Fraction;
+    x2Mode_ = EntryMode::Fraction;
+    clearHistory();
+
+    // Every size is read back from Lblxx, so the row takes whatever size the
+    // window actually gave it.
+    view_.setFontSize(kLblxx, kEquationFontPoints);
+    for (const std::string_view label : {kLblx, kLbla, kLblb, kLblc, kLbl0}) {
+        view_.setFontSize(label, view_.getFontSize(kLblxx));
+    }
+    view_.setFontSize(kLblSt2, view_.getFontSize(kLblxx) / 2 + 5);
+
+    view_.setVisible(kShape2, true);
+    view_.setVisible(kShape3, true);
+    setTogglesEnabled(false);
+}
+
+std::span<const std::string_view> RationalRootDrill::answerFields() const {
+    return kAnswerFields;
+}
+
+std::span<const std::string_view> RationalRootDrill::fieldsToEmptyOnNew() const {
+    return kEmptiedFields;
+}
+
+std::span<const std::string_view> RationalRootDrill::fieldsToEmptyOnWrong() const {
+    return kEmptiedFields;
+}
+
+bool RationalRootDrill::answerReady(std::string_view changedField) const {
+    // Hidden fields count with whatever text they hold: the modes are not asked.
+    return (contains(kFractionFraction, changedField) && allFilled(view_, kFractionFraction)) ||
+           (contains(kFractionInteger, changedField) && allFilled(view_, kFractionInteger)) ||
+           (contains(kIntegerFraction, changedField) && allFilled(view_, kIntegerFraction));
+}
+
+void RationalRootDrill::newProblem() {
+    const int problem = score_.problemNumber();
+    // A redraw keeps the sign digit: the problem number and the pattern row
+    // stay as they are until Next.
+    signDigit_ = rotation_.signDigitFor(problem);
+    // Only a stretch that starts at a multiple of four can reach an 89th problem
+    // of one digit, its last; that problem starts the next stretch early.
+    if (supplyExhausted(signDigit_)) {
+        clearHistory();
+    }
+    do {
+        drawEquation();
+    } while (!hasShownLead(equation_) || isRepeat(equation_));
+
+    captionCoefficients();
+    x1_ = lowestTerms(draw1_, leadBase_);
+    x2_ = lowestTerms(draw2_, leadBase_);
+    layoutEquation();
+    view_.setFocus(kText7);
+}
+
+void RationalRootDrill::drawEquation() {
+    Int16 u = 0;
+    Int16 v = 0;
+    do {
+        u = drill::Gener(random_, kLargestNumerator);
+        v = drill::Gener(random_, kLargestNumerator);
+    } while (u == v);
+    std::tie(draw1_, draw2_) = applySigns(signDigit_, std::min(u, v), std::max(u, v));
+
+    const int product = draw1_ * draw2_;
+    const Divisors divisors = divisorsOf(std::abs(product));
+    const Int16 pick = drill::Gener(random_, static_cast<Int16>(divisors.count));
+    leadBase_ = divisors.values[static_cast<std::size_t>(pick - 1)];
+    equation_ = reducedEquation(draw1_, draw2_, leadBase_);
+}
+
+bool RationalRootDrill::isRepeat(const Equation& equation) const {
+    const auto shown = history();
+    return std::find(shown.begin(), shown.end(), equation) != shown.end();
+}
+
+bool RationalRootDrill::supplyExhausted(Int16 signDigit) const {
+    const auto digits = std::span(historyDigits_).first(historySize_);
+    return std::count(digits.begin(), digits.end(), signDigit) >= kEquationsPerSignDigit;
+}
+
+void RationalRootDrill::clearHistory() {
+    history_.fill(Equation{});
+    historyDigits_.fill(0);
+    historySize_ = 0;
+}
+
+std::span<const Equation> RationalRootDrill::history() const {
+    return std::span(history_).first(historySize_);
+}
+
+void RationalRootDrill::captionCoefficients() {
+    view_.setCaption(kLbla, drill::decimalText(equation_.a));
+    view_.setCaption(kLblb, drill::termCaption(equation_.b));
+    view_.setCaption(kLblc, drill::constantCaption(equation_.c));
+}
+
+void RationalRootDrill::layoutEquation() {
+    drill::layoutEquationRow(view_, kEquationRow);
+}
+
+drill::Verdict RationalRootDrill::checkAnswer() const {
+    const double numerator1 = readNumber(view_, kText7);
+    const double denominator1 = readNumber(view_, kText6);
+    const double numerator2 = readNumber(view_, kText8);
+    const double denominator2 = readNumber(view_, kText9);
+    const double integer1 = readNumber(view_, kText4);
+    const double integer2 = readNumber(view_, kText5);
+
+    // Every pairing of a first group with a second is tried on the current
+    // texts, visible or hidden, with the roots in either order; Text4 and Text5
+    // are never taken together.
+    const auto firstFraction = [&](const Fraction& root) {
+        return fractionMatches(numerator1, denominator1, root);
+    };
+    const auto secondFraction = [&](const Fraction& root) {
+        return fractionMatches(numerator2, denominator2, root);
+    };
+    const bool right = (firstFraction(x1_) && secondFraction(x2_)) ||
+                       (firstFraction(x2_) && secondFraction(x1_)) ||
+                       (integerMatches(integer1, x1_) && secondFraction(x2_)) ||
+                       (integerMatches(integer1, x2_) && secondFraction(x1_)) ||
+                       (firstFraction(x1_) && integerMatches(integer2, x2_)) ||
+                       (firstFraction(x2_) && integerMatches(integer2, x1_));
+    return right ? drill::Verdict::Right : drill::Verdict::Wrong;
+}
+
+void RationalRootDrill::onStart() {
+    // The labels already have this face, so no width changes and the first
+    // equation's layout stays valid.
+    for (const std::string_view label : {kLblb, kLblc, kLbla}) {
+        view_.setFontName(label, kEquationFace);
+    }
+    setTogglesEnabled(true);
+}
+
+void RationalRootDrill::onNext() {
+    const int solved = score_.problemNumber();
+    // Only a problem number stuck at its 16-bit limit can fill a stretch without
+    // reaching a clearing; such a run starts a new stretch rather than overrun.
+    if (historySize_ == history_.size()) {
+        clearHistory();
+    }
+    history_[historySize_] = equation_;
+    historyDigits_[historySize_] = signDigit_;
+    ++historySize_;
+
+    rotation_.onNext(solved, random_);
+    if ((solved + 1) % kHistoryStretch == 0) {
+        clearHistory();
+    }
+
+    // The fraction fields are visible again before newProblem focuses Text7.
+    showFractions();
+    setTogglesEnabled(true);
+    view_.setCaption(kCommand4, kToIntegerCaption);
+    view_.setCaption(kCommand5, kToIntegerCaption);
+}
+
+void RationalRootDrill::onRight() {
+    setTogglesEnabled(false);
+}
+
+void RationalRootDrill::onClick(std::string_view button) {
+    // A toggle is clickable only while the answer fields are open; a click at any
+    // other time would move the focus into a disabled field.
+    if (!togglesEnabled_) {
+        return;
+    }
+    if (button == kCommand4) {
+        toggleRoot(x1Mode_, kCommand4, kText4, kText7, kShape2, kText6);
+    } else if (button == kCommand5) {
+        toggleRoot(x2Mode_, kCommand5, kText5, kText8, kShape3, kText9);
+    }
+}
+
+void RationalRootDrill::toggleRoot(EntryMode& mode, std::string_view toggle,
+                                   std::string_view integerField, std::string_view numerator,
+                                   std::string_view bar, std::string_view denominator) {
+    // Only visibility, the caption and the focus change: the hidden fields keep
+    // their text, which still counts for the Check gate and the check.
+    if (mode == EntryMode::Fraction) {
+        view_.setCaption(toggle, kToFractionCaption);
+        view_.setVisible(denominator, false);
+        view_.setVisible(bar, false);
+        view_.setVisible(numerator, false);
+        view_.setEnabled(integerField, true);
+        view_.setVisible(integerField, true);
+        view_.setFocus(integerField);
+        mode = EntryMode::Integer;
+    } else {
+        view_.setCaption(toggle, kToIntegerCaption);
+        view_.setVisible(integerField, false);
+        view_.setVisible(denominator, true);
+        view_.setVisible(bar, true);
+        view_.setVisible(numerator, true);
+        view_.setFocus(numerator);
+        mode = EntryMode::Fraction;
+    }
+}
+
+void RationalRootDrill::showFractions() {
+    x1Mode_ = EntryMode::Fraction;
+    x2Mode_ = EntryMode::Fraction;
+    view_.setVisible(kText4, false);
+    view_.setVisible(kText5, false);
+    for (const std::string_view control : {kText6, kText7, kText8, kText9, kShape2, kShape3}) {
+        view_.setVisible(control, true);
+    }
+}
+
+void RationalRootDrill::setTogglesEnabled(bool enabled) {
+    togglesEnabled_ = enabled;
+    view_.setEnabled(kCommand4, enabled);
+    view_.setEnabled(kCommand5, enabled);
+}
+
+}  // namespace rootwork

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "shell/drill_problem.h"
+#include "shell/drill_score.h"
+#include "shell/drill_view.h"
+#include "shell/random_source.h"
+#include "shell/sign_patterns.h"
+#include "shell/types.h"
+
+namespace rootwork {
+
+// How the pupil types one root: a numerator over a denominator, or one integer.
+enum class EntryMode { Fraction, Integer };
+
+// A root in lowest terms: the numerator carries the sign, the denominator is
+// positive.
+struct Fraction {
+    drill::Int16 numerator = 0;
+    drill::Int16 denominator = 1;
+
+    friend bool operator==(const Fraction&, const Fraction&) = default;
+};
+
+// The coefficients as the equation shows them.
+struct Equation {
+    drill::Int16 a = 0;
+    drill::Int16 b = 0;
+    drill::Int16 c = 0;
+
+    friend bool operator==(const Equation&, const Equation&) = default;
+};
+
+// Rootwork's drill: an equation a·x² + b·x + c = 0 with two rational roots, made
+// from two drawn numerators over a common denominator. The pupil types each root
+// as a fraction (Text7 over Text6, Text8 over Text9) or as an integer (Text4,
+// Text5), switching with the toggles Command4 and Command5.
+class RationalRootDrill final : public drill::DrillProblem {
+public:
+    // The history is cleared when the next problem's number is a multiple of
+    // this, so a stretch holds at most this many solved problems.
+    static constexpr int kHistoryStretch = 350;
+    // The different equations that pass the acceptance test for one sign digit.
+    static const int kEquationsPerSignDigit;
+
+    RationalRootDrill(drill::DrillView& view, const drill::DrillScore& score,
+                      drill::RandomSource& random);
+
+    void onLoad() override;
+    std::span<const std::string_view> answerFields() const override;
+    std::span<const std::string_view> fieldsToEmptyOnNew() const override;
+    std::span<const std::string_view> fieldsToEmptyOnWrong() const override;
+    bool answerReady(std::string_view changedField) const override;
+    void newProblem() override;
+    drill::Verdict checkAnswer() const override;
+    void onStart() override;
+    void onNext() override;
+    void onRight() override;
+    void onClick(std::string_view button) override;
+
+    // Centres the seven equation labels on 5750 twips, left to right.
+    void layoutEquation();
+
+    drill::Int16 signDigit() const { return signDigit_; }
+    drill::Int16 draw1() const { return draw1_; }
+    drill::Int16 draw2() const { return draw2_; }
+    drill::Int16 leadBase() const { return leadBase_; }
+    Equation equation() const { return equation_; }
+    Fraction x1() const { return x1_; }
+    Fraction x2() const { return x2_; }
+    EntryMode x1Mode() const { return x1Mode_; }
+    EntryMode x2Mode() const { return x2Mode_; }
+    const drill::SignPatternRotation& signPatterns() const { return rotation_; }
+    // The equations solved since the history was last cleared, oldest first.
+    std::span<const Equation> history() const;
+
+private:
+    // One pass of the search: draws the roots and a divisor and makes the
+    // reduced equation.
+    void drawEquation();
+    bool isRepeat(const Equation& equation) const;
+    bool supplyExhausted(drill::Int16 signDigit) const;
+    void clearHistory();
+    void captionCoefficients();
+    void toggleRoot(EntryMode& mode, std::string_view toggle, std::string_view integerField,
+                    std::string_view numerator, std::string_view bar, std::string_view denominator);
+    void showFractions();
+    void setTogglesEnabled(bool enabled);
+
+    drill::DrillView& view_;
+    const drill::DrillScore& score_;
+    drill::RandomSource& random_;
+    drill::SignPatternRotation rotation_;
+
+    drill::Int16 signDigit_ = 1;
+    drill::Int16 draw1_ = 0;
+    drill::Int16 draw2_ = 0;
+    drill::Int16 leadBase_ = 1;
+    Equation equation_;
+    Fraction x1_;
+    Fraction x2_;
+    EntryMode x1Mode_ = EntryMode::Fraction;
+    EntryMode x2Mode_ = EntryMode::Fraction;
+    bool togglesEnabled_ = false;
+
+    // The current stretch of the history, with the sign digit of each equation.
+    std::array<Equation, kHistoryStretch> history_{};
+    std::array<drill::Int16, kHistoryStretch> historyDigits_{};
+    std::size_t historySize_ = 0;
+};
+
+}  // namespace rootwork
