@@ -13,6 +13,10 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     fonts-liberation
+    # for tools/check-package.sh
+    desktop-file-utils
+    appstream
+    dpkg-dev
 )
 if [[ $# -gt 0 ]]; then
     packages+=("$@")
