@@ -1,0 +1,208 @@
+#include "termspot/coefficient_drill.h"
+
+#include <array>
+#include <string>
+
+#include "shell/equation_row.h"
+#include "shell/leading_number.h"
+#include "shell/number_text.h"
+
+namespace termspot {
+namespace {
+
+constexpr std::string_view kLbla = "Lbla";
+constexpr std::string_view kLblxx = "Lblxx";
+constexpr std::string_view kLblSt2 = "LblSt2";
+constexpr std::string_view kLblb = "Lblb";
+constexpr std::string_view kLblx = "Lblx";
+constexpr std::string_view kLblc = "Lblc";
+constexpr std::string_view kLbl0 = "Lbl0";
+
+constexpr std::string_view kText4 = "Text4";
+constexpr std::string_view kText5 = "Text5";
+constexpr std::string_view kText6 = "Text6";
+
+constexpr std::array kAnswerFields = {kText4, kText5, kText6};
+constexpr std::array kEmptiedOnNew = {kText6, kText5, kText4};
+constexpr std::array kEmptiedOnWrong = {kText5, kText4, kText6};
+
+// clang-format off
+constexpr std::array<std::array<std::string_view, 7>, 6> kOrderLabels = {{
+    {kLblb, kLblx, kLblc, kLbla, kLblxx, kLblSt2, kLbl0},  // BCA
+    {kLblb, kLblx, kLbla, kLblxx, kLblSt2, kLblc, kLbl0},  // BAC
+    {kLbla, kLblxx, kLblSt2, kLblb, kLblx, kLblc, kLbl0},  // ABC
+    {kLbla, kLblxx, kLblSt2, kLblc, kLblb, kLblx, kLbl0},  // ACB
+    {kLblc, kLblb, kLblx, kLbla, kLblxx, kLblSt2, kLbl0},  // CBA
+    {kLblc, kLbla, kLblxx, kLblSt2, kLblb, kLblx, kLbl0},  // CAB
+}};
+// clang-format on
+
+constexpr double kEquationFontPoints = 54.0;
+// A zero term keeps its place in the row as an empty label one twip wide.
+constexpr double kEmptyTermTwips = 1.0;
+constexpr std::string_view kEquationFace = "Courier New";
+
+// Gener's middle and last draws force 1 and 0 with this chance each.
+constexpr double kForcedValueChance = 0.15;
+constexpr double kNegativeChance = 0.5;
+constexpr drill::Int16 kLargestCoefficient = 12;
+constexpr drill::Int16 kOrders = 6;
+constexpr int kFirstDivisor = 2;
+constexpr int kLastDivisor = 8;
+
+// The caption a coefficient gets before the signs of 1 and -1 are settled: its
+// decimal text, with a "+" before a value above 1.
+std::string signedText(drill::Int16 value) {
+    const std::string digits = drill::decimalText(value);
+    return value <= 0 || value == 1 ? digits : "+" + digits;
+}
+
+}  // namespace
+
+std::span<const std::string_view> equationLabels(TermOrder order) {
+    return kOrderLabels[static_cast<std::size_t>(order) - 1];
+}
+
+CoefficientDrill::CoefficientDrill(drill::DrillView& view, const drill::DrillScore& /*score*/,
+                                   drill::RandomSource& random)
+    : view_(view), random_(random) {}
+
+void CoefficientDrill::onLoad() {
+    // Every size is read back from Lblxx, so the row takes whatever size the
+    // window actually gave it.
+    view_.setFontSize(kLblxx, kEquationFontPoints);
+    for (const std::string_view label : {kLblx, kLbla, kLblb, kLblc, kLbl0}) {
+        view_.setFontSize(label, view_.getFontSize(kLblxx));
+    }
+    view_.setFontSize(kLblSt2, view_.getFontSize(kLblxx) / 2 + 5);
+}
+
+std::span<const std::string_view> CoefficientDrill::answerFields() const {
+    return kAnswerFields;
+}
+
+std::span<const std::string_view> CoefficientDrill::fieldsToEmptyOnNew() const {
+    return kEmptiedOnNew;
+}
+
+std::span<const std::string_view> CoefficientDrill::fieldsToEmptyOnWrong() const {
+    return kEmptiedOnWrong;
+}
+
+bool CoefficientDrill::answerReady(std::string_view /*changedField*/) const {
+    for (const std::string_view field : kAnswerFields) {
+        if (view_.getText(field).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+drill::Int16 CoefficientDrill::Gener() {
+    drill::Int16 value = drill::Gener(random_, kLargestCoefficient);
+    if (static_cast<double>(random_.next()) < kForcedValueChance) {
+        value = 1;
+    }
+    if (static_cast<double>(random_.next()) < kForcedValueChance) {
+        value = 0;
+    }
+    return value;
+}
+
+void CoefficientDrill::newProblem() {
+    drawCoefficients();
+    reduceCommonFactors();
+    captionCoefficients();
+    layoutEquation(static_cast<TermOrder>(drill::Gener(random_, kOrders)));
+    view_.setFocus(kText4);
+}
+
+void CoefficientDrill::drawCoefficients() {
+    // Attempts repeat until the three signed values differ pairwise; each
+    // attempt draws a until it is not 0, then b and c, then the three signs.
+    do {
+        do {
+            a_ = Gener();
+        } while (a_ == 0);
+        b_ = Gener();
+        c_ = Gener();
+        for (drill::Int16* coefficient : {&a_, &b_, &c_}) {
+            if (static_cast<double>(random_.next()) < kNegativeChance) {
+                *coefficient = static_cast<drill::Int16>(-*coefficient);
+            }
+        }
+    } while (a_ == b_ || b_ == c_ || a_ == c_);
+}
+
+void CoefficientDrill::reduceCommonFactors() {
+    // Each divisor is tried once, smallest first, so (8, 4, 12) only halves.
+    for (int k = kFirstDivisor; k <= kLastDivisor; ++k) {
+        if (a_ % k == 0 && b_ % k == 0 && c_ % k == 0) {
+            a_ = static_cast<drill::Int16>(a_ / k);
+            b_ = static_cast<drill::Int16>(b_ / k);
+            c_ = static_cast<drill::Int16>(c_ / k);
+        }
+    }
+}
+
+void CoefficientDrill::captionCoefficients() {
+    // Later captions overwrite earlier ones: zero terms go empty and the
+    // coefficients 1 and -1 of a·x² and b·x keep only their sign.
+    view_.setCaption(kLblx, "x");
+    view_.setCaption(kLbla, signedText(a_));
+    view_.setCaption(kLblb, signedText(b_));
+    view_.setCaption(kLblc, c_ <= 0 ? drill::decimalText(c_) : "+" + drill::decimalText(c_));
+    if (b_ == 0) {
+        view_.setCaption(kLblb, "");
+        view_.setCaption(kLblx, "");
+        view_.setWidth(kLblb, kEmptyTermTwips);
+        view_.setWidth(kLblx, kEmptyTermTwips);
+    }
+    if (c_ == 0) {
+        view_.setCaption(kLblc, "");
+        view_.setWidth(kLblc, kEmptyTermTwips);
+    }
+    if (a_ == 1 || a_ == -1) {
+        view_.setCaption(kLbla, drill::termCaption(a_));
+    }
+    if (b_ == 1 || b_ == -1) {
+        view_.setCaption(kLblb, drill::termCaption(b_));
+    }
+}
+
+void CoefficientDrill::layoutEquation(TermOrder order) {
+    const std::span<const std::string_view> labels = equationLabels(order);
+    // The first term with a coefficient other than 0 leads and loses its "+";
+    // a is never 0, so the walk always finds one.
+    for (const std::string_view label : labels) {
+        const drill::Int16 coefficient = label == kLbla   ? a_
+                                         : label == kLblb ? b_
+                                         : label == kLblc ? c_
+                                                          : 0;
+        if (coefficient == 0) {
+            continue;
+        }
+        if (coefficient > 0) {
+            view_.setCaption(label, view_.getCaption(label).substr(1));
+        }
+        break;
+    }
+    drill::layoutEquationRow(view_, labels);
+}
+
+void CoefficientDrill::onStart() {
+    for (const std::string_view label : {kLbla, kLblb, kLblc}) {
+        view_.setFontName(label, kEquationFace);
+    }
+}
+
+drill::Verdict CoefficientDrill::checkAnswer() const {
+    // All three fields are read every time; a typed value counts only when it is
+    // exactly the coefficient.
+    const bool aRight = drill::parseLeadingNumber(view_.getText(kText4)) == static_cast<double>(a_);
+    const bool bRight = drill::parseLeadingNumber(view_.getText(kText5)) == static_cast<double>(b_);
+    const bool cRight = drill::parseLeadingNumber(view_.getText(kText6)) == static_cast<double>(c_);
+    return aRight && bRight && cRight ? drill::Verdict::Right : drill::Verdict::Wrong;
+}
+
+}  // namespace termspot

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "shell/drill_problem.h"
+#include "shell/drill_score.h"
+#include "shell/drill_view.h"
+#include "shell/random_source.h"
+#include "shell/types.h"
+
+namespace termspot {
+
+// The left-to-right order of the three terms, named by their coefficients: BCA
+// shows b·x, then c, then a·x².
+enum class TermOrder { BCA = 1, BAC, ABC, ACB, CBA, CAB };
+
+// Termspot's drill: an equation a·x² + b·x + c = 0 drawn in one of six term
+// orders, whose three coefficients the pupil types into Text4, Text5 and Text6.
+class CoefficientDrill final : public drill::DrillProblem {
+public:
+    CoefficientDrill(drill::DrillView& view, const drill::DrillScore& score,
+                     drill::RandomSource& random);
+
+    void onLoad() override;
+    std::span<const std::string_view> answerFields() const override;
+    std::span<const std::string_view> fieldsToEmptyOnNew() const override;
+    std::span<const std::string_view> fieldsToEmptyOnWrong() const override;
+    bool answerReady(std::string_view changedField) const override;
+    void newProblem() override;
+    drill::Verdict checkAnswer() const override;
+    void onStart() override;
+
+    // One coefficient, 0..12: three draws whatever the result, the last rule
+    // winning.
+    drill::Int16 Gener();
+    // Removes the plus sign of the term shown first and centres the seven
+    // equation labels in the given order.
+    void layoutEquation(TermOrder order);
+
+    drill::Int16 a() const { return a_; }
+    drill::Int16 b() const { return b_; }
+    drill::Int16 c() const { return c_; }
+
+private:
+    void drawCoefficients();
+    void reduceCommonFactors();
+    void captionCoefficients();
+
+    drill::DrillView& view_;
+    drill::RandomSource& random_;
+    drill::Int16 a_ = 0;
+    drill::Int16 b_ = 0;
+    drill::Int16 c_ = 0;
+};
+
+// The seven equation labels of an order, left to right.
+std::span<const std::string_view> equationLabels(TermOrder order);
+
+}  // namespace termspot

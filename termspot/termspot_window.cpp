@@ -1,0 +1,60 @@
+#include "termspot/termspot_window.h"
+
+#include <array>
+
+#include "shell/window_frame.h"
+
+namespace termspot {
+namespace {
+
+using enum drill::ControlKind;
+using enum drill::Align;
+using drill::ControlSpec;
+using drill::kBold;
+using drill::kSystemColour;
+
+// Every label is opaque in the window's own pink, so its box does not show.
+constexpr drill::Colour kPink = drill::kFormBack;
+constexpr drill::Colour kPurple = 0x00800080;
+constexpr drill::Colour kBlue = 0x00FF0000;
+constexpr drill::Colour kAnswerBack = 0x00FFFFC0;
+
+// clang-format off
+constexpr std::array kControls = {
+//  name          kind     parent left   top  width height back         fore           face             size   weight ital   under  caption                      align   auto   vis   enab  tab
+    // The prompt.
+    ControlSpec{"Label7", Label,   "",  360, 2400, 11160,  855, kPink,       kPurple,       "Courier New",   38.25, kBold, false, false, "Определите коэффициенты:", Left,   true,  true, true, -1},
+    // The equation row; onLoad and layoutEquation replace these sizes and places.
+    ControlSpec{"Lbla",   Label,   "", 1935, 3600,   840, 1590, kPink,       kBlue,         "Courier New",   69.75, kBold, false, false, "a",                        Right,  true,  true, true, -1},
+    ControlSpec{"Lblxx",  Label,   "", 2880, 3600,   855, 1590, kPink,       kBlue,         "Courier New",   69.75, kBold, false, false, "x",                        Centre, true,  true, true, -1},
+    ControlSpec{"LblSt2", Label,   "", 3720, 3600,   495,  900, kPink,       kBlue,         "Courier New",   39.75, kBold, false, false, "2",                        Centre, true,  true, true, -1},
+    ControlSpec{"Lblb",   Label,   "", 4215, 3600,  1680, 1590, kPink,       kBlue,         "Courier New",   69.75, kBold, false, false, "+b",                       Right,  true,  true, true, -1},
+    ControlSpec{"Lblx",   Label,   "", 6000, 3600,   855, 1590, kPink,       kBlue,         "Courier New",   69.75, kBold, false, false, "x",                        Centre, true,  true, true, -1},
+    ControlSpec{"Lblc",   Label,   "", 6885, 3600,  1680, 1590, kPink,       kBlue,         "Courier New",   69.75, kBold, false, false, "+c",                       Right,  true,  true, true, -1},
+    ControlSpec{"Lbl0",   Label,   "", 8640, 3600,  1680, 1590, kPink,       kBlue,         "Courier New",   69.75, kBold, false, false, "=0",                       Centre, true,  true, true, -1},
+    // The answer row: a=, b=, c= and their boxes; Tab leads from a to b to c.
+    ControlSpec{"Label8", Label,   "", 2040, 5160,  1215, 1095, kPink,       kBlue,         "Antiqua",       48,    kBold, true,  false, "a=",                       Left,   true,  true, true, -1},
+    ControlSpec{"Text4",  TextBox, "", 3240, 5400,   840,  615, kAnswerBack, kSystemColour, "MS Sans Serif", 18,    kBold, false, false, "",                         Centre, false, true, true,  1},
+    ControlSpec{"Label11",Label,   "", 5040, 5160,  1140, 1095, kPink,       kBlue,         "Antiqua",       48,    kBold, true,  false, "b=",                       Left,   true,  true, true, -1},
+    ControlSpec{"Text5",  TextBox, "", 6360, 5400,   840,  615, kAnswerBack, kSystemColour, "MS Sans Serif", 18,    kBold, false, false, "",                         Centre, false, true, true,  2},
+    ControlSpec{"Label9", Label,   "", 8280, 5160,  1140, 1095, kPink,       kBlue,         "Antiqua",       48,    kBold, true,  false, "c=",                       Left,   false, true, true, -1},
+    ControlSpec{"Text6",  TextBox, "", 9600, 5400,   840,  615, kAnswerBack, kSystemColour, "MS Sans Serif", 18,    kBold, false, false, "",                         Centre, false, true, true, 27},
+};
+// clang-format on
+
+const drill::WindowDesign kDesign{
+    .title = "Termspot — коэффициенты квадратного уравнения",
+    .frameChanges = {},
+    .controls = kControls,
+    .problemClock = {"Label15", "Label14", "Label13", "Label10"},
+    .totalClock = {"Label20", "Label19", "Label18", "Label17"},
+    .problemClockWrapsAtHour = true,
+};
+
+}  // namespace
+
+const drill::WindowDesign& windowDesign() {
+    return kDesign;
+}
+
+}  // namespace termspot

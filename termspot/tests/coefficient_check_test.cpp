@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "shell/clocks.h"
+#include "shell/drill_cycle.h"
+#include "shell/drill_score.h"
+#include "shell/testing/fake_drill_view.h"
+#include "shell/testing/scripted_random.h"
+#include "shell/window_frame.h"
+#include "termspot/coefficient_drill.h"
+#include "termspot/termspot_window.h"
+#include "termspot/tests/drill_script.h"
+
+namespace drill {
+inline void PrintTo(Verdict verdict, std::ostream* out) {
+    *out << (verdict == Verdict::Right ? "Right" : "Wrong");
+}
+}  // namespace drill
+
+namespace termspot {
+namespace {
+
+using drill::CycleState;
+using drill::Verdict;
+using drill::testing::FakeDrillView;
+using drill::testing::ScriptedRandom;
+using testing::pushProblem;
+
+// The whole window logic of Termspot over a fake view: the cycle, the score, the
+// clocks and the drill, loaded as the window loads them.
+struct TermspotUnderTest {
+    FakeDrillView view{drill::windowControls(windowDesign())};
+    drill::DrillScore score{view, ","};
+    drill::ProblemClock problemClock{view, windowDesign().problemClock,
+                                     windowDesign().problemClockWrapsAtHour};
+    drill::TotalClock totalClock{view, windowDesign().totalClock};
+    ScriptedRandom random;
+    CoefficientDrill drill{view, score, random};
+    drill::DrillCycle cycle{view, drill, score, problemClock, totalClock, random};
+
+    TermspotUnderTest() {
+        view.onTextChanged = [this](std::string_view field) { cycle.textChanged(field); };
+        cycle.load(0);
+    }
+
+    // Start on a problem with the given coefficients.
+    void start(int a, int b, int c, TermOrder order = TermOrder::ABC) {
+        pushProblem(random, a, b, c, order);
+        cycle.click("Command2");
+    }
+
+    void typeAnswer(std::string_view a, std::string_view b, std::string_view c) {
+        EXPECT_TRUE(view.type("Text4", a));
+        EXPECT_TRUE(view.type("Text5", b));
+        EXPECT_TRUE(view.type("Text6", c));
+    }
+
+    // The answer fields in the order in which setText emptied them since the log
+    // was last cleared.
+    std::vector<std::string> emptied() const {
+        std::vector<std::string> fields;
+        for (const std::string& call : view.log()) {
+            for (const std::string field : {"Text4", "Text5", "Text6"}) {
+                if (call == "setText " + field + " ") {
+                    fields.push_back(field);
+                }
+            }
+        }
+        return fields;
+    }
+};
+
+// ---- Reading the typed coefficients -------------------------------------------
+
+struct CheckCase {
+    std::string name;
+    std::array<int, 3> abc;
+    std::array<std::string, 3> typed;
+    Verdict verdict;
+    friend void PrintTo(const CheckCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class CheckAnswerTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckAnswerTest, ReadsTheLeadingNumberOfEachField) {
+    const CheckCase& row = GetParam();
+    TermspotUnderTest t;
+    t.start(row.abc[0], row.abc[1], row.abc[2]);
+    t.view.setText("Text4", row.typed[0]);
+    t.view.setText("Text5", row.typed[1]);
+    t.view.setText("Text6", row.typed[2]);
+    EXPECT_EQ(t.drill.checkAnswer(), row.verdict)
+        << "a=" << row.abc[0] << " b=" << row.abc[1] << " c=" << row.abc[2] << ", typed \""
+        << row.typed[0] << "\", \"" << row.typed[1] << "\", \"" << row.typed[2] << "\"";
+}
+
+// The problem 2x² + x = 0 has a = 2, b = 1 and c = 0.
+constexpr std::array kTwoOneZero = {2, 1, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedTexts, CheckAnswerTest,
+    ::testing::Values(
+        CheckCase{"plain_digits", kTwoOneZero, {"2", "1", "0"}, Verdict::Right},
+        CheckCase{"a_with_a_decimal_zero", kTwoOneZero, {"2.0", "1", "0"}, Verdict::Right},
+        CheckCase{"a_with_a_plus_sign", kTwoOneZero, {"+2", "1", "0"}, Verdict::Right},
+        CheckCase{"a_followed_by_x", kTwoOneZero, {"2x", "1", "0"}, Verdict::Right},
+        CheckCase{"a_after_a_blank", kTwoOneZero, {" 2", "1", "0"}, Verdict::Right},
+        CheckCase{"a_with_tab_and_line_feed", kTwoOneZero, {"\t2\n", "1", "0"}, Verdict::Right},
+        CheckCase{"comma_ends_the_number", kTwoOneZero, {"2,5", "1", "0"}, Verdict::Right},
+        CheckCase{"a_with_an_exponent", kTwoOneZero, {"0.2E1", "1", "0"}, Verdict::Right},
+        CheckCase{"a_2_5_is_not_2", kTwoOneZero, {"2.5", "1", "0"}, Verdict::Wrong},
+        CheckCase{"a_with_the_wrong_sign", kTwoOneZero, {"-2", "1", "0"}, Verdict::Wrong},
+        CheckCase{"b_1_as_plus_one", kTwoOneZero, {"2", "+1", "0"}, Verdict::Right},
+        CheckCase{"b_1_as_a_lone_plus", kTwoOneZero, {"2", "+", "0"}, Verdict::Wrong},
+        CheckCase{"c_0_as_minus_zero", kTwoOneZero, {"2", "1", "-0"}, Verdict::Right},
+        CheckCase{"c_0_as_a_lone_minus", kTwoOneZero, {"2", "1", "-"}, Verdict::Right},
+        CheckCase{"c_0_as_text_without_digits", kTwoOneZero, {"2", "1", "abc"}, Verdict::Right},
+        CheckCase{"c_0_typed_as_1", kTwoOneZero, {"2", "1", "1"}, Verdict::Wrong},
+        CheckCase{"only_a_wrong", kTwoOneZero, {"3", "1", "0"}, Verdict::Wrong},
+        CheckCase{"only_b_wrong", kTwoOneZero, {"2", "2", "0"}, Verdict::Wrong},
+        CheckCase{"only_c_wrong", kTwoOneZero, {"2", "1", "7"}, Verdict::Wrong},
+        CheckCase{"values_in_the_wrong_fields", kTwoOneZero, {"1", "2", "0"}, Verdict::Wrong},
+        CheckCase{"blanks_inside_a_number", {12, -5, 7}, {"1 2", "-5", "7"}, Verdict::Right},
+        CheckCase{"minus_one_needs_its_digit", {-1, 3, 5}, {"-", "3", "5"}, Verdict::Wrong},
+        CheckCase{"minus_one_typed_in_full", {-1, 3, 5}, {"-1", "3", "5"}, Verdict::Right}),
+    [](const auto& info) { return info.param.name; });
+
+// A view that notes every text it is asked for.
+class TextReadingView : public FakeDrillView {
+public:
+    using FakeDrillView::FakeDrillView;
+    std::string getText(std::string_view control) const override {
+        reads.emplace_back(control);
+        return FakeDrillView::getText(control);
+    }
+    mutable std::vector<std::string> reads;
+};
+
+TEST(CheckAnswerTest, ReadsAllThreeFieldsEvenAfterAWrongOne) {
+    TextReadingView view{drill::windowControls(windowDesign())};
+    drill::DrillScore score{view, ","};
+    ScriptedRandom random;
+    CoefficientDrill drill{view, score, random};
+    pushProblem(random, 2, 1, 0, TermOrder::ABC);
+    view.setEnabled("Text4", true);
+    drill.newProblem();
+    view.setText("Text4", "9");
+    view.reads.clear();
+    EXPECT_EQ(drill.checkAnswer(), Verdict::Wrong);
+    EXPECT_EQ(view.reads, (std::vector<std::string>{"Text4", "Text5", "Text6"}));
+}
+
+// ---- When Check may be shown --------------------------------------------------
+
+struct ReadyCase {
+    std::string name;
+    std::array<std::string, 3> texts;
+    std::string changed;
+    bool ready;
+    friend void PrintTo(const ReadyCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class AnswerReadyTest : public ::testing::TestWithParam<ReadyCase> {};
+
+TEST_P(AnswerReadyTest, IsReadyOnceNoFieldIsEmpty) {
+    const ReadyCase& row = GetParam();
+    TermspotUnderTest t;
+    t.start(2, 1, 0);
+    t.view.setText("Text4", row.texts[0]);
+    t.view.setText("Text5", row.texts[1]);
+    t.view.setText("Text6", row.texts[2]);
+    EXPECT_EQ(t.drill.answerReady(row.changed), row.ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AnswerReadyTest,
+    ::testing::Values(ReadyCase{"all_empty", {"", "", ""}, "Text4", false},
+                      ReadyCase{"only_a", {"2", "", ""}, "Text4", false},
+                      ReadyCase{"a_and_b", {"2", "1", ""}, "Text5", false},
+                      ReadyCase{"b_and_c", {"", "1", "0"}, "Text6", false},
+                      ReadyCase{"all_three_after_c", {"2", "1", "0"}, "Text6", true},
+                      ReadyCase{"all_three_after_a", {"2", "1", "0"}, "Text4", true},
+                      ReadyCase{"a_blank_is_not_empty", {" ", "x", "-"}, "Text5", true}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- The answer through the whole cycle -----------------------------------------
+
+TEST(TermspotCycleTest, StartEmptiesTheFieldsFromCToAAndFocusesA) {
+    TermspotUnderTest t;
+    t.view.clearLog();
+    t.start(2, 1, 0, TermOrder::CBA);
+    EXPECT_EQ(t.emptied(), (std::vector<std::string>{"Text6", "Text5", "Text4"}));
+    EXPECT_EQ(t.view.focus(), "Text4");
+    for (const std::string_view field : {"Text4", "Text5", "Text6"}) {
+        EXPECT_TRUE(t.view.isEnabled(field)) << field;
+    }
+    EXPECT_FALSE(t.view.isVisible("Command1"));
+    EXPECT_EQ(t.random.remaining(), 0u);
+}
+
+TEST(TermspotCycleTest, CheckAppearsWhenTheLastEmptyFieldIsFilled) {
+    TermspotUnderTest t;
+    t.start(2, 1, 0);
+    EXPECT_TRUE(t.view.type("Text6", "0"));
+    EXPECT_TRUE(t.view.type("Text4", "2"));
+    EXPECT_FALSE(t.view.isVisible("Command1"));
+    EXPECT_TRUE(t.view.type("Text5", "1"));
+    EXPECT_TRUE(t.view.isVisible("Command1"));
+}
+
+TEST(TermspotCycleTest, OneWrongValueEmptiesAllThreeFields) {
+    TermspotUnderTest t;
+    t.start(2, 1, 0);
+    t.typeAnswer("2", "1", "5");
+    t.view.clearLog();
+    t.cycle.click("Command1");
+    EXPECT_EQ(t.view.getCaption("Label12"), "Неправильно!");
+    EXPECT_EQ(t.emptied(), (std::vector<std::string>{"Text5", "Text4", "Text6"}));
+    for (const std::string_view field : {"Text4", "Text5", "Text6"}) {
+        EXPECT_EQ(t.view.getText(field), "") << field;
+        EXPECT_TRUE(t.view.isEnabled(field)) << field;
+    }
+    EXPECT_EQ(t.view.getText("Text3"), "1");
+    EXPECT_FALSE(t.view.isVisible("Command1"));
+    EXPECT_FALSE(t.view.isVisible("Command3"));
+
+    // The same problem is judged again against the same coefficients.
+    t.typeAnswer("2", "1", "0");
+    t.cycle.click("Command1");
+    EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
+    EXPECT_EQ(t.view.getText("Text1"), "1");
+    EXPECT_EQ(t.view.getText("Text2"), "0");
+}
+
+TEST(TermspotCycleTest, AFieldEmptiedAfterCheckAppearedReadsZero) {
+    TermspotUnderTest t;
+    t.start(2, 1, 0);
+    t.typeAnswer("2", "1", "7");
+    ASSERT_TRUE(t.view.isVisible("Command1"));
+    EXPECT_TRUE(t.view.type("Text6", ""));
+    EXPECT_TRUE(t.view.isVisible("Command1"));
+    t.cycle.click("Command1");
+    EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
+}
+
+TEST(TermspotCycleTest, ARightAnswerStaysOnViewUntilNext) {
+    TermspotUnderTest t;
+    t.start(-3, 0, 5, TermOrder::BCA);
+    t.typeAnswer("-3", "0", "5");
+    t.cycle.click("Command1");
+    EXPECT_EQ(t.cycle.state(), CycleState::Solved);
+    for (const auto& [field, text] : std::array<std::pair<std::string_view, std::string_view>, 3>{
+             {{"Text4", "-3"}, {"Text5", "0"}, {"Text6", "5"}}}) {
+        EXPECT_EQ(t.view.getText(field), text) << field;
+        EXPECT_FALSE(t.view.isEnabled(field)) << field;
+        EXPECT_FALSE(t.view.type(field, "1")) << field << " took typing while solved";
+    }
+    EXPECT_TRUE(t.view.isVisible("Command3"));
+
+    t.view.clearLog();
+    pushProblem(t.random, 4, -7, 1, TermOrder::CAB);
+    t.cycle.click("Command3");
+    EXPECT_EQ(t.emptied(), (std::vector<std::string>{"Text6", "Text5", "Text4"}));
+    EXPECT_EQ(t.drill.a(), 4);
+    EXPECT_EQ(t.drill.b(), -7);
+    EXPECT_EQ(t.drill.c(), 1);
+    EXPECT_EQ(t.view.getCaption("Label12"), "");
+    EXPECT_EQ(t.view.getCaption("Lblc"), "1");
+    EXPECT_EQ(t.view.focus(), "Text4");
+    EXPECT_EQ(t.random.remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace termspot
