@@ -13,6 +13,10 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     fonts-liberation
+    # for tools/fuzz-parse.sh (libFuzzer) and readable sanitizer stacks
+    clang
+    libclang-rt-14-dev
+    llvm
     # for tools/check-package.sh
     desktop-file-utils
     appstream

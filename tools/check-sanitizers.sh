@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the programs and every test with AddressSanitizer and
+# UndefinedBehaviorSanitizer (GCC, preset "asan", into build-asan/) and runs
+# every test under them. Any sanitizer report fails the test it comes from.
+# Arguments go to the configure step, e.g. -DDRILL_PROGRAMS=termspot to build
+# one program only; without them all three are built.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/setup.sh
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+cmake --preset asan "$@"
+cmake --build --preset asan
+ctest --preset asan
