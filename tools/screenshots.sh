@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/screenshots from the built programs:
+#   tools/screenshots.sh [build-dir]      (default: build)
+# Each program runs alone on a virtual X server; once its window is up, Start
+# is clicked so that the window shows a real problem, the window is captured
+# and the program is ended. The problems are drawn at random, so every run
+# gives new pictures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${1:-build}
+programs=(termspot rootwork rootsnap)
+out_dir=docs/screenshots
+
+# Start (Command2) is 1575 × 555 twips at 120, 6480 in all three windows;
+# 15 twips make a pixel, so its centre is here in window pixels.
+start_x=$(((120 + 1575 / 2) / 15))
+start_y=$(((6480 + 555 / 2) / 15))
+
+tools/setup.sh xvfb xdotool imagemagick
+
+if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
+    if [[ "$build_dir" != build ]]; then
+        echo "screenshots: $build_dir is not a configured build directory" >&2
+        exit 2
+    fi
+    cmake --preset default
+fi
+cmake --build "$build_dir" --target "${programs[@]}"
+
+server_pid=
+program_pid=
+finish() {
+    if [[ -n "$program_pid" ]]; then
+        kill "$program_pid" 2>/dev/null || true
+    fi
+    if [[ -n "$server_pid" ]]; then
+        kill "$server_pid" 2>/dev/null || true
+    fi
+}
+trap finish EXIT
+
+# The server picks a free display itself and writes its number to the pipe.
+display_pipe=$(mktemp -u)
+mkfifo "$display_pipe"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_pipe" 2>/dev/null &
+server_pid=$!
+read -r -t 20 display_number <"$display_pipe"
+rm -f "$display_pipe"
+export DISPLAY=":$display_number"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+mkdir -p "$out_dir"
+for program in "${programs[@]}"; do
+    "$build_dir/bin/$program" &
+    program_pid=$!
+    if ! window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name .); then
+        echo "screenshots: the window of $program did not appear" >&2
+        exit 1
+    fi
+    window=$(head -n 1 <<<"$window")
+    sleep 1
+    xdotool mousemove --window "$window" "$start_x" "$start_y" click 1
+    # Let the first problem be drawn and the clock tick once.
+    sleep 1.5
+    import -window "$window" "$out_dir/$program.png"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    echo "screenshots: $out_dir/$program.png"
+done
