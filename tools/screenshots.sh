@@ -45,7 +45,11 @@ display_pipe=$(mktemp -u)
 mkfifo "$display_pipe"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_pipe" 2>/dev/null &
 server_pid=$!
-read -r -t 20 display_number <"$display_pipe"
+if ! read -r -t 20 display_number <"$display_pipe"; then
+    rm -f "$display_pipe"
+    echo "screenshots: the virtual X server did not start" >&2
+    exit 1
+fi
 rm -f "$display_pipe"
 export DISPLAY=":$display_number"
 unset WAYLAND_DISPLAY
