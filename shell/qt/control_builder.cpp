@@ -141,6 +141,21 @@ void chainTabOrder(const std::vector<BuiltControl>& built) {
     }
 }
 
+// Labels and shapes are drawn on the window's own surface: text boxes, buttons
+// and frames always stand in front of them, so that a verdict grown long never
+// hides the button beside it. Within each of the two layers the later row
+// stands in front.
+void standWindowedControlsInFront(const std::vector<BuiltControl>& built) {
+    for (const BuiltControl& control : built) {
+        const ControlKind kind = control.row.kind;
+        if (control.widget != nullptr &&
+            (kind == ControlKind::TextBox || kind == ControlKind::Button ||
+             kind == ControlKind::Frame)) {
+            control.widget->raise();
+        }
+    }
+}
+
 }  // namespace
 
 QColor toQColor(drill::Colour colour) {
@@ -242,6 +257,7 @@ std::vector<BuiltControl> buildControls(QWidget& form, std::span<const ControlSp
         control.widget = widget;
         built.push_back(control);
     }
+    standWindowedControlsInFront(built);
     chainTabOrder(built);
     return built;
 }

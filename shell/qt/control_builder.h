@@ -50,10 +50,11 @@ struct BuiltControl {
     QTimer* timer = nullptr;
 };
 
-// Makes the children of the window form from its control table, in table order
-// (later rows stand in front), and chains the focusable ones into the Tab order
-// by tab index. Each widget sits where its row places it; a self-sizing label is
-// not measured here.
+// Makes the children of the window form from its control table, in table order,
+// and chains the focusable ones into the Tab order by tab index. Text boxes,
+// buttons and frames stand in front of labels and shapes; within each of these
+// two layers later rows stand in front. Each widget sits where its row places
+// it; a self-sizing label is not measured here.
 std::vector<BuiltControl> buildControls(QWidget& form, std::span<const drill::ControlSpec> rows);
 
 }  // namespace drillqt

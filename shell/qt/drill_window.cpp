@@ -1,5 +1,6 @@
 #include "shell/qt/drill_window.h"
 
+#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -8,7 +9,10 @@
 #include <QTime>
 #include <QTimer>
 
+#include <mutex>
+
 #include "shell/qt/control_builder.h"
+#include "shell/qt/drill_style.h"
 #include "shell/qt/widget_drill_view.h"
 #include "shell/window_frame.h"
 
@@ -19,15 +23,33 @@ namespace {
 constexpr Qt::WindowFlags kFormFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
+// Faces of the design that Linux desktops lack, mapped to faces of about the
+// same width, so that fixed-size labels still hold their captions. Faces with a
+// metric twin (Arial, Courier New) are matched by the system already.
+void installFontSubstitutes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                    QStringLiteral("Liberation Sans")});
+        // An antiqua is a roman serif face.
+        QFont::insertSubstitutions(QStringLiteral("Antiqua"), {QStringLiteral("Book Antiqua"),
+                                                               QStringLiteral("Palatino Linotype"),
+                                                               QStringLiteral("Liberation Serif")});
+    });
+}
+
 }  // namespace
 
 void prepareApplication(QApplication& app) {
-    app.setStyle(QStringLiteral("Fusion"));
-    app.setPalette(app.style()->standardPalette());
+    // The application takes the style over.
+    QApplication::setStyle(new DrillStyle);
+    app.setPalette(QApplication::style()->standardPalette());
 }
 
 DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
     : QWidget(parent, kFormFlags) {
+    installFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
         QString::fromUtf8(design.title.data(), static_cast<qsizetype>(design.title.size())));

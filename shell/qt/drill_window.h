@@ -22,8 +22,9 @@ namespace drillqt {
 class WidgetDrillView;
 
 // Gives the application the one look that every program has on every desktop:
-// the Fusion style, which paints buttons in their own colours, with its standard
-// palette. Each program's main calls it right after making its QApplication.
+// the Fusion style with its standard palette, whatever the desktop's theme, and
+// buttons painted in their own colours. Each program's main calls it right after
+// making its QApplication (runProgram does).
 void prepareApplication(QApplication& app);
 
 // The window Form1 of one program, made from its design's control table. Every

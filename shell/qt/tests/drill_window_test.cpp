@@ -1,0 +1,425 @@
+// The window as built from its control table: names, kinds, parents, places,
+// colours, fonts, the Tab order and what actually gets painted.
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "shell/control_spec.h"
+#include "shell/qt/control_builder.h"
+#include "shell/qt/drill_window.h"
+#include "shell/qt/tests/test_window.h"
+#include "shell/window_frame.h"
+
+namespace drillqt::testing {
+namespace {
+
+using drill::ControlKind;
+using drill::ControlSpec;
+
+const char* className(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+            return "QLabel";
+        case ControlKind::TextBox:
+            return "QLineEdit";
+        case ControlKind::Button:
+            return "QPushButton";
+        case ControlKind::Frame:
+            return "QGroupBox";
+        case ControlKind::Shape:
+            return "drillqt::ShapeWidget";
+        case ControlKind::Timer:
+            return "QTimer";
+    }
+    return "";
+}
+
+QRect pixelRect(const ControlSpec& row) {
+    return QRect(toPixels(row.left), toPixels(row.top), toPixels(row.width), toPixels(row.height));
+}
+
+bool isSet(drill::Colour colour) {
+    return colour != drill::kSystemColour && colour != drill::kTransparent;
+}
+
+// Painted colours pass through gradients and antialiasing; a few steps of each
+// channel are allowed.
+bool isNear(QColor painted, QColor expected, int tolerance) {
+    return std::abs(painted.red() - expected.red()) <= tolerance &&
+           std::abs(painted.green() - expected.green()) <= tolerance &&
+           std::abs(painted.blue() - expected.blue()) <= tolerance;
+}
+
+void addRowsOfKinds(std::initializer_list<ControlKind> kinds) {
+    QTest::addColumn<QString>("name");
+    for (const ControlSpec& row : testRows()) {
+        if (std::find(kinds.begin(), kinds.end(), row.kind) != kinds.end()) {
+            QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
+        }
+    }
+}
+
+void addWidgetRows() {
+    addRowsOfKinds({ControlKind::Label, ControlKind::TextBox, ControlKind::Button,
+                    ControlKind::Frame, ControlKind::Shape});
+}
+
+}  // namespace
+
+class DrillWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DrillWindow> window_;
+
+    QWidget* widget(const QString& name) const {
+        return window_->findChild<QWidget*>(name, Qt::FindChildrenRecursively);
+    }
+
+    // The window's own picture, in window pixels.
+    QImage picture() const { return window_->grab().toImage(); }
+
+private slots:
+    void initTestCase() { prepareApplication(*qApp); }
+    void init() { window_ = std::make_unique<DrillWindow>(testDesign()); }
+    void cleanup() { window_.reset(); }
+
+    void theWindowIsForm1() {
+        QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(window_->windowTitle(), toQString(testDesign().title));
+        QCOMPARE(window_->size(), QSize(792, 568));
+        QCOMPARE(window_->palette().color(QPalette::Window), toQColor(drill::kFormBack));
+        QVERIFY(window_->autoFillBackground());
+    }
+
+    void theTitleBarHasMinimiseAndCloseButNoMaximise() {
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QVERIFY(flags.testFlag(Qt::Window));
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        // The border still resizes: no fixed size.
+        QVERIFY(window_->minimumSize() != window_->maximumSize());
+    }
+
+    void resizingMovesNothing() {
+        const QRect before = widget("Command1")->geometry();
+        window_->resize(400, 300);
+        QCOMPARE(widget("Command1")->geometry(), before);
+        window_->resize(1200, 900);
+        QCOMPARE(widget("Command1")->geometry(), before);
+    }
+
+    void everyRowMakesItsControl_data() {
+        addRowsOfKinds({ControlKind::Label, ControlKind::TextBox, ControlKind::Button,
+                        ControlKind::Frame, ControlKind::Shape, ControlKind::Timer});
+    }
+    void everyRowMakesItsControl() {
+        QFETCH(QString, name);
+        const ControlSpec& row = testRow(name.toStdString());
+        const QList<QObject*> found = window_->findChildren<QObject*>(name);
+        QCOMPARE(found.size(), 1);
+        QObject* control = found.front();
+        QCOMPARE(control->metaObject()->className(), className(row.kind));
+        const QString parent = row.parent.empty() ? QStringLiteral("Form1") : toQString(row.parent);
+        QCOMPARE(control->parent()->objectName(), parent);
+    }
+
+    void visibleEnabledAndFocusFromTheRow_data() { addWidgetRows(); }
+    void visibleEnabledAndFocusFromTheRow() {
+        QFETCH(QString, name);
+        const ControlSpec& row = testRow(name.toStdString());
+        QWidget* control = widget(name);
+        QCOMPARE(control->isVisibleTo(window_.get()), row.visible);
+        QCOMPARE(control->isEnabled(), row.enabled);
+        QCOMPARE(control->focusPolicy(), row.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    }
+
+    // Pixels are twips / 15, relative to the parent. A self-sizing label keeps
+    // its design left and top; its size is its caption's.
+    void placesAreTwipsOverFifteen_data() { addWidgetRows(); }
+    void placesAreTwipsOverFifteen() {
+        QFETCH(QString, name);
+        const ControlSpec& row = testRow(name.toStdString());
+        const QRect expected = pixelRect(row);
+        const QRect placed = widget(name)->geometry();
+        if (row.autoSize) {
+            QCOMPARE(placed.topLeft(), expected.topLeft());
+        } else {
+            QCOMPARE(placed, expected);
+        }
+    }
+
+    void coloursComeFromTheRow_data() {
+        addRowsOfKinds(
+            {ControlKind::Label, ControlKind::TextBox, ControlKind::Button, ControlKind::Frame});
+    }
+    void coloursComeFromTheRow() {
+        QFETCH(QString, name);
+        const ControlSpec& row = testRow(name.toStdString());
+        const QPalette palette = widget(name)->palette();
+        const auto [backRole, foreRole] = [&] {
+            switch (row.kind) {
+                case ControlKind::TextBox:
+                    return std::pair{QPalette::Base, QPalette::Text};
+                case ControlKind::Button:
+                    return std::pair{QPalette::Button, QPalette::ButtonText};
+                default:
+                    return std::pair{QPalette::Window, QPalette::WindowText};
+            }
+        }();
+        const QPalette standard = QApplication::palette(widget(name));
+        QCOMPARE(palette.color(backRole),
+                 isSet(row.back) ? toQColor(row.back) : standard.color(backRole));
+        QCOMPARE(palette.color(foreRole),
+                 isSet(row.fore) ? toQColor(row.fore) : standard.color(foreRole));
+        if (row.kind == ControlKind::Label || row.kind == ControlKind::Frame) {
+            QVERIFY2(widget(name)->autoFillBackground(), "labels and frames are opaque");
+        }
+    }
+
+    void fontsComeFromTheRow_data() {
+        QTest::addColumn<QString>("name");
+        for (const ControlSpec& row : testRows()) {
+            if (!row.fontFace.empty()) {
+                QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
+            }
+        }
+    }
+    void fontsComeFromTheRow() {
+        QFETCH(QString, name);
+        const ControlSpec& row = testRow(name.toStdString());
+        const QFont font = widget(name)->font();
+        QCOMPARE(font.family(), toQString(row.fontFace));
+        QCOMPARE(font.pointSizeF(), row.fontSize);
+        QCOMPARE(static_cast<int>(font.weight()), row.weight);
+        QCOMPARE(font.italic(), row.italic);
+        QCOMPARE(font.underline(), row.underline);
+    }
+
+    void labelsShowTheirCaptionsAndBoxesTheirTexts_data() {
+        addRowsOfKinds({ControlKind::Label, ControlKind::TextBox, ControlKind::Button});
+    }
+    void labelsShowTheirCaptionsAndBoxesTheirTexts() {
+        QFETCH(QString, name);
+        const ControlSpec& row = testRow(name.toStdString());
+        QCOMPARE(QString::fromStdString(window_->view().getCaption(row.name)),
+                 toQString(row.caption));
+    }
+
+    void textBoxesAreCentredAndUnlimited_data() { addRowsOfKinds({ControlKind::TextBox}); }
+    void textBoxesAreCentredAndUnlimited() {
+        QFETCH(QString, name);
+        auto* edit = qobject_cast<QLineEdit*>(widget(name));
+        QVERIFY(edit != nullptr);
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignHCenter));
+        const QString longText(40000, QLatin1Char('7'));
+        edit->setText(longText);
+        QCOMPARE(edit->text().size(), longText.size());
+    }
+
+    void onlyTheStartButtonIsTheDefault() {
+        for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+            QCOMPARE(button->isDefault(), button->objectName() == QStringLiteral("Command2"));
+        }
+    }
+
+    void timer1TicksEverySecond() {
+        auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer != nullptr);
+        QCOMPARE(timer->parent(), window_.get());
+        QCOMPARE(timer->interval(), drill::kTickMilliseconds);
+        QVERIFY(!timer->isSingleShot());
+    }
+
+    // Qt's focus chain holds the focusable controls in ascending tab index.
+    void theFocusChainFollowsTheTabIndex() {
+        std::vector<const ControlSpec*> expected;
+        for (const ControlSpec& row : testRows()) {
+            if (row.tabIndex >= 0 && row.kind != ControlKind::Timer) {
+                expected.push_back(&row);
+            }
+        }
+        std::stable_sort(
+            expected.begin(), expected.end(),
+            [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+        QStringList wanted;
+        for (const ControlSpec* row : expected) {
+            wanted << toQString(row->name);
+        }
+        QStringList chain;
+        QWidget* const first = widget(wanted.front());
+        QWidget* step = first;
+        do {
+            if (step->focusPolicy() != Qt::NoFocus && step != window_.get()) {
+                chain << step->objectName();
+            }
+            step = step->nextInFocusChain();
+        } while (step != first);
+        QCOMPARE(chain, wanted);
+    }
+
+    // Tab moves to the next control by tab index that is shown and enabled.
+    void tabSkipsHiddenAndDisabledControls_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("disabled");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("b to Start while it is shown")
+            << "Text5" << QStringList{} << QStringList{} << "Command2";
+        QTest::newRow("b to c past hidden buttons and disabled counters")
+            << "Text5" << QStringList{"Command2"} << QStringList{} << "Text6";
+        QTest::newRow("a to b") << "Text4" << QStringList{} << QStringList{} << "Text5";
+        QTest::newRow("c to the toggle") << "Text6" << QStringList{} << QStringList{} << "Command4";
+        QTest::newRow("c past a disabled toggle around to Check")
+            << "Text6" << QStringList{} << QStringList{"Command4"} << "Command1";
+        QTest::newRow("Check to a, past the hidden Next")
+            << "Command1" << QStringList{} << QStringList{} << "Text4";
+        QTest::newRow("c around past hidden Check to a")
+            << "Text6" << QStringList{"Command1"} << QStringList{"Command4"} << "Text4";
+    }
+    void tabSkipsHiddenAndDisabledControls() {
+        QFETCH(QString, from);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, disabled);
+        QFETCH(QString, next);
+        for (const QString& name : hidden) {
+            window_->view().setVisible(name.toStdString(), false);
+        }
+        for (const QString& name : disabled) {
+            window_->view().setEnabled(name.toStdString(), false);
+        }
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        widget(from)->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), widget(from));
+        QTest::keyClick(widget(from), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+
+    // The faces the design names are missing on Linux; their stand-ins must be
+    // narrow enough for the labels that do not size themselves.
+    void fixedLabelsHoldTheirCaptions_data() {
+        QTest::addColumn<QString>("name");
+        for (const ControlSpec& row : testRows()) {
+            if (row.kind == ControlKind::Label && !row.autoSize && !row.caption.empty()) {
+                QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
+            }
+        }
+    }
+    void fixedLabelsHoldTheirCaptions() {
+        QFETCH(QString, name);
+        auto* label = window_->findChild<QLabel*>(name);
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(needed <= label->width(),
+                 qPrintable(QStringLiteral("\"%1\" in %2 needs %3 px of %4")
+                                .arg(label->text(), QFontInfo(label->font()).family())
+                                .arg(needed)
+                                .arg(label->width())));
+    }
+
+    // Labels lie under text boxes and buttons whatever their rows' order: the
+    // verdict grows over the place of Check and Next and must not hide them.
+    void aLongVerdictLeavesCheckAndNextInFront_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Check") << "Command1";
+        QTest::newRow("Next") << "Command3";
+    }
+    void aLongVerdictLeavesCheckAndNextInFront() {
+        QFETCH(QString, button);
+        window_->view().setCaption("Label12", "Неправильно!");
+        window_->view().setVisible("Command1", button == QStringLiteral("Command1"));
+        window_->view().setVisible("Command3", button == QStringLiteral("Command3"));
+        QWidget* shown = widget(button);
+        QVERIFY2(widget("Label12")->geometry().intersects(shown->geometry()),
+                 "the verdict should reach over the button");
+        const QColor painted = picture().pixelColor(shown->geometry().topLeft() + QPoint(6, 18));
+        const QColor expected = toQColor(testRow(button.toStdString()).back);
+        QVERIFY2(painted == expected,
+                 qPrintable(painted.name() + " instead of " + expected.name()));
+    }
+
+    void theApplicationUsesTheFusionLook() {
+        auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style != nullptr);
+        QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
+    }
+
+    // What is painted, not only what the palettes say.
+    void buttonsAndLabelsPaintTheirOwnColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<int>("tolerance");
+        // Away from the centred caption and from the frame.
+        QTest::newRow("Start button") << "Command2" << QPoint(6, 18) << 0;
+        // The top left corner; the digit stands at the right.
+        QTest::newRow("total clock minutes") << "Label20" << QPoint(1, 1) << 0;
+        QTest::newRow("disabled counter box") << "Text1" << QPoint(5, 16) << 0;
+        QTest::newRow("answer box") << "Text4" << QPoint(5, 20) << 0;
+    }
+    void buttonsAndLabelsPaintTheirOwnColours() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, offset);
+        QFETCH(int, tolerance);
+        const ControlSpec& row = testRow(name.toStdString());
+        QWidget* control = widget(name);
+        const QPoint at = control->mapTo(window_.get(), offset);
+        const QColor painted = picture().pixelColor(at);
+        QVERIFY2(isNear(painted, toQColor(row.back), tolerance),
+                 qPrintable(QStringLiteral("%1 painted %2 at %3,%4 instead of %5")
+                                .arg(name, painted.name())
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(toQColor(row.back).name())));
+    }
+
+    // Shape1's square has the smaller side of its box (1815 twips, 121 px) and
+    // stands in the middle of its 145 px height, so the box's top 12 px stay bare.
+    void theGradeFrameIsASquareCentredInItsBox() {
+        const ControlSpec& row = testRow("Shape1");
+        auto* shape = window_->findChild<ShapeWidget*>(QStringLiteral("Shape1"));
+        QVERIFY(shape != nullptr);
+        QCOMPARE(shape->outline(), QRect(0, 12, 121, 121));
+        const QImage image = picture();
+        const QPoint box = shape->pos();
+        const QColor border = toQColor(row.fore);
+        const QColor pink = toQColor(drill::kFormBack);
+        // The middle of the top edge, 5 px thick, above the grade label.
+        QVERIFY(isNear(image.pixelColor(box + QPoint(60, 14)), border, 8));
+        QVERIFY(isNear(image.pixelColor(box + QPoint(60, 5)), pink, 0));
+        // The left edge and, with no fill, the form inside it.
+        QVERIFY(isNear(image.pixelColor(box + QPoint(2, 72)), border, 8));
+        QVERIFY(isNear(image.pixelColor(box + QPoint(12, 72)), pink, 0));
+    }
+
+    void theBarShapeIsFilled() {
+        const ControlSpec& row = testRow("Shape2");
+        QWidget* shape = widget(QStringLiteral("Shape2"));
+        const QColor middle = picture().pixelColor(shape->geometry().center());
+        QVERIFY2(isNear(middle, toQColor(row.back), 0), qPrintable(middle.name()));
+    }
+};
+
+}  // namespace drillqt::testing
+
+QTEST_MAIN(drillqt::testing::DrillWindowTest)
+#include "drill_window_test.moc"

@@ -1,0 +1,71 @@
+#include "shell/qt/tests/test_window.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "shell/window_frame.h"
+
+namespace drillqt::testing {
+namespace {
+
+using enum drill::ControlKind;
+using enum drill::Align;
+using drill::ControlSpec;
+using drill::kBold;
+using drill::kNormal;
+using drill::kSystemColour;
+
+constexpr drill::Colour kPink = drill::kFormBack;
+constexpr drill::Colour kBlue = 0x00FF0000;
+constexpr drill::Colour kPurple = 0x00800080;
+constexpr drill::Colour kLightCyan = 0x00FFFFC0;
+
+// clang-format off
+constexpr std::array kControls = {
+//  name        kind     parent left   top  width height back        fore           face             size   weight ital   under  caption        align   auto   vis    enab   tab
+    ControlSpec{"Label7",   Label,   "",   360, 2400, 11160, 855, kPink,      kPurple,       "Courier New",   38.25, kBold,  false, false, "Решите:",    Left,   true,  true,  true,  -1},
+    ControlSpec{"Lbla",     Label,   "",  1935, 3600,   840, 1590, kPink,     kBlue,         "Courier New",   69.75, kBold,  false, false, "a",          Right,  true,  true,  true,  -1},
+    ControlSpec{"Label9",   Label,   "",  8280, 5160,  1140, 1095, kPink,     kBlue,         "Antiqua",       48,    kBold,  true,  false, "c=",         Left,   false, true,  true,  -1},
+    ControlSpec{"Text4",    TextBox, "",  3240, 5400,   840,  615, kLightCyan, kSystemColour, "MS Sans Serif", 18,   kBold,  false, false, "",           Centre, false, true,  true,   1},
+    ControlSpec{"Text5",    TextBox, "",  6360, 5400,   840,  615, kLightCyan, 0x00000000,   "MS Sans Serif", 18,    kBold,  false, false, "",           Centre, false, true,  true,   2},
+    ControlSpec{"Text6",    TextBox, "",  9600, 5400,   840,  615, kLightCyan, kSystemColour, "MS Sans Serif", 18,   kBold,  false, false, "",           Centre, false, true,  true,  27},
+    ControlSpec{"Command4", Button,  "",  4560, 4800,  1575,  345, kSystemColour, kSystemColour, "Arial",      8.25,  kNormal, false, false, "Целый?",   Centre, false, true,  true,  28},
+    ControlSpec{"Shape2",   Shape,   "",  4800, 5776,  1095,  120, kBlue,     kBlue,         "",              0,     kNormal, false, false, "",          Centre, false, true,  true,  -1, false, drill::ShapeForm::RoundedRectangle, 1},
+};
+// clang-format on
+
+constexpr drill::WindowDesign kDesign{
+    .title = "Тренажёр",
+    .frameChanges = {},
+    .controls = kControls,
+    .problemClock = {"Label15", "Label14", "Label13", "Label10"},
+    .totalClock = {"Label20", "Label19", "Label18", "Label17"},
+    .problemClockWrapsAtHour = false,
+};
+
+}  // namespace
+
+const drill::WindowDesign& testDesign() {
+    return kDesign;
+}
+
+const std::vector<ControlSpec>& testRows() {
+    static const std::vector<ControlSpec> rows = drill::windowControls(kDesign);
+    return rows;
+}
+
+const ControlSpec& testRow(std::string_view name) {
+    for (const ControlSpec& row : testRows()) {
+        if (row.name == name) {
+            return row;
+        }
+    }
+    throw std::invalid_argument("the test window has no row " + std::string(name));
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace drillqt::testing

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+#include <vector>
+
+#include "shell/control_spec.h"
+
+namespace drillqt::testing {
+
+// A small window of the shared frame and a few controls of every kind: labels
+// fixed and self-sizing, text boxes, a default and a plain button, a bar shape.
+const drill::WindowDesign& testDesign();
+// Every row of the window, frame first, as the window is built from them.
+const std::vector<drill::ControlSpec>& testRows();
+const drill::ControlSpec& testRow(std::string_view name);
+
+QString toQString(std::string_view text);
+
+}  // namespace drillqt::testing

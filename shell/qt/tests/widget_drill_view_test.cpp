@@ -1,0 +1,375 @@
+// The DrillView over real widgets, and the road from the widgets' signals to
+// the drill cycle.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shell/drill_cycle.h"
+#include "shell/drill_problem.h"
+#include "shell/qt/control_builder.h"
+#include "shell/qt/drill_window.h"
+#include "shell/qt/tests/test_window.h"
+
+namespace drillqt::testing {
+namespace {
+
+// Two answer boxes; the answer "1" in Text4 is right.
+class TinyDrill final : public drill::DrillProblem {
+public:
+    TinyDrill(drill::DrillView& view, const drill::DrillScore& /*score*/,
+              drill::RandomSource& /*random*/)
+        : view_(view) {}
+
+    void onLoad() override {}
+    std::span<const std::string_view> answerFields() const override { return kFields; }
+    bool answerReady(std::string_view /*changedField*/) const override {
+        return !view_.getText("Text4").empty() && !view_.getText("Text5").empty();
+    }
+    void newProblem() override {
+        view_.setCaption("Lbla", "7");
+        view_.setFocus("Text4");
+    }
+    drill::Verdict checkAnswer() const override {
+        return view_.getText("Text4") == "1" ? drill::Verdict::Right : drill::Verdict::Wrong;
+    }
+
+private:
+    static constexpr std::array<std::string_view, 2> kFields{"Text4", "Text5"};
+    drill::DrillView& view_;
+};
+
+std::string text(const QString& value) {
+    return value.toStdString();
+}
+
+}  // namespace
+
+class WidgetDrillViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DrillWindow> window_;
+
+    drill::DrillView& view() { return window_->view(); }
+    template <class Widget = QWidget>
+    Widget* widget(const char* name) const {
+        return window_->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    void showActive() {
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+
+private slots:
+    void initTestCase() { prepareApplication(*qApp); }
+    void init() { window_ = std::make_unique<DrillWindow>(testDesign()); }
+    void cleanup() { window_.reset(); }
+
+    // The size is the caption's in the label's font, whole pixels in twips; the
+    // left and top edges stay where they were.
+    void aSelfSizingLabelTakesItsCaptionsSizeAtOnce_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("coefficient, two digits") << "Lbla"
+                                                 << "+17";
+        QTest::newRow("coefficient, a bare sign") << "Lbla"
+                                                  << "-";
+        QTest::newRow("verdict from empty") << "Label12"
+                                            << "Неправильно!";
+        QTest::newRow("mean mark with a separator") << "Label6"
+                                                    << "4,83";
+        QTest::newRow("prompt") << "Label7"
+                                << "Определите коэффициенты:";
+    }
+    void aSelfSizingLabelTakesItsCaptionsSizeAtOnce() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        const std::string control = text(name);
+        auto* label = window_->findChild<QLabel*>(name);
+        const double left = view().getLeft(control);
+        const QPoint corner = label->pos();
+
+        view().setCaption(control, text(caption));
+
+        QCOMPARE(QString::fromStdString(view().getCaption(control)), caption);
+        QCOMPARE(view().getLeft(control), left);
+        QCOMPARE(label->pos(), corner);
+        QCOMPARE(view().getWidth(control), label->width() * 15.0);
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(caption),
+                 qPrintable(QStringLiteral("%1 px for a caption of %2 px")
+                                .arg(label->width())
+                                .arg(label->fontMetrics().horizontalAdvance(caption))));
+    }
+
+    void aLongerCaptionMakesALabelWider() {
+        view().setCaption("Lbla", "-");
+        const double sign = view().getWidth("Lbla");
+        view().setCaption("Lbla", "-17");
+        const double threeCharacters = view().getWidth("Lbla");
+        QVERIFY2(threeCharacters > 2.5 * sign,
+                 qPrintable(QStringLiteral("%1 twips against %2").arg(threeCharacters).arg(sign)));
+    }
+
+    void anEmptyCaptionHasNoWidth() {
+        view().setCaption("Lbla", "");
+        QCOMPARE(view().getWidth("Lbla"), 0.0);
+        QCOMPARE(widget("Lbla")->width(), 0);
+    }
+
+    void aSelfSizingLabelFollowsItsFontSize() {
+        const double designWidth = view().getWidth("Lbla");
+        const int designHeight = widget("Lbla")->height();
+        view().setFontSize("Lbla", 54);
+        QCOMPARE(view().getFontSize("Lbla"), 54.0);
+        QVERIFY(view().getWidth("Lbla") < designWidth);
+        QVERIFY(widget("Lbla")->height() < designHeight);
+        QCOMPARE(view().getWidth("Lbla"), widget("Lbla")->width() * 15.0);
+        QCOMPARE(view().getLeft("Lbla"), 1935.0);
+        QCOMPARE(widget("Lbla")->y(), 240);
+    }
+
+    void fontSizesMayBeFractional() {
+        view().setFontSize("Lbla", 32.5);
+        QCOMPARE(view().getFontSize("Lbla"), 32.5);
+        QCOMPARE(widget("Lbla")->font().pointSizeF(), 32.5);
+    }
+
+    void theSameFaceAgainChangesNoWidth() {
+        const double before = view().getWidth("Lbla");
+        view().setFontName("Lbla", "Courier New");
+        QCOMPARE(view().getWidth("Lbla"), before);
+        view().setFontName("Lbla", "DejaVu Sans");
+        QCOMPARE(widget("Lbla")->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(view().getWidth("Lbla"), widget("Lbla")->width() * 15.0);
+    }
+
+    void aFixedLabelKeepsItsSize() {
+        view().setCaption("Label9", "a much longer caption");
+        QCOMPARE(view().getWidth("Label9"), 1140.0);
+        QCOMPARE(widget("Label9")->size(), QSize(76, 73));
+    }
+
+    // A width set by the logic holds until the caption or font changes again.
+    void anExplicitWidthHoldsUntilTheNextCaption() {
+        view().setCaption("Lbla", "");
+        view().setWidth("Lbla", 1);
+        QCOMPARE(view().getWidth("Lbla"), 1.0);
+        QCOMPARE(widget("Lbla")->width(), 0);
+        view().setCaption("Lbla", "5");
+        QVERIFY(view().getWidth("Lbla") > 15.0);
+    }
+
+    void leftEdgesKeepTheirFractionAndStandAtTheNearestPixel_data() {
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("design left") << 1935.0 << 129;
+        QTest::newRow("half a twip") << 1234.5 << 82;
+        QTest::newRow("a centred row") << 3212.25 << 214;
+        QTest::newRow("half a pixel rounds up") << 22.5 << 2;
+        QTest::newRow("just below half a pixel") << 7.4 << 0;
+        QTest::newRow("zero") << 0.0 << 0;
+    }
+    void leftEdgesKeepTheirFractionAndStandAtTheNearestPixel() {
+        QFETCH(double, twips);
+        QFETCH(int, pixels);
+        view().setLeft("Lbla", twips);
+        QCOMPARE(view().getLeft("Lbla"), twips);
+        QCOMPARE(widget("Lbla")->x(), pixels);
+        QCOMPARE(widget("Lbla")->y(), 240);
+    }
+
+    // What layoutEquation does: each label starts where the one before ends.
+    void chainedLabelsTouch() {
+        view().setCaption("Lbla", "-3");
+        view().setLeft("Lbla", 2000.5);
+        view().setLeft("Label7", view().getLeft("Lbla") + view().getWidth("Lbla"));
+        QCOMPARE(widget("Label7")->x(), widget("Lbla")->geometry().right() + 1);
+    }
+
+    void textBoxesKeepTheirTextWhileDisabledOrHidden_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("disabled") << false << true;
+        QTest::newRow("hidden") << true << false;
+        QTest::newRow("disabled and hidden") << false << false;
+    }
+    void textBoxesKeepTheirTextWhileDisabledOrHidden() {
+        QFETCH(bool, enabled);
+        QFETCH(bool, visible);
+        view().setText("Text4", "-12");
+        view().setEnabled("Text4", enabled);
+        view().setVisible("Text4", visible);
+        QCOMPARE(view().getText("Text4"), std::string("-12"));
+        view().setText("Text4", "");
+        QCOMPARE(view().getText("Text4"), std::string());
+        view().setText("Text4", "5/7");
+        QCOMPARE(view().getText("Text4"), std::string("5/7"));
+        QCOMPARE(widget("Text4")->isEnabled(), enabled);
+        QCOMPARE(widget("Text4")->isVisibleTo(window_.get()), visible);
+    }
+
+    void aDisabledTextBoxShowsItsOwnColoursAndTakesNoTyping() {
+        view().setText("Text5", "3");
+        view().setEnabled("Text5", false);
+        auto* box = widget<QLineEdit>("Text5");
+        const QPalette palette = box->palette();
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base), toQColor(0x00FFFFC0));
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), toQColor(0x00000000));
+        QTest::keyClicks(box, "9");
+        QCOMPARE(box->text(), QStringLiteral("3"));
+    }
+
+    void aHiddenControlKeepsItsCaption() {
+        view().setCaption("Label7", "Решить уравнение:");
+        view().setVisible("Label7", false);
+        QCOMPARE(view().getCaption("Label7"), std::string("Решить уравнение:"));
+        view().setVisible("Label7", true);
+        QVERIFY(widget("Label7")->isVisibleTo(window_.get()));
+    }
+
+    void theFocusGoesWhereTheLogicPutsIt() {
+        showActive();
+        view().setFocus("Text5");
+        QCOMPARE(QApplication::focusWidget(), widget("Text5"));
+    }
+
+    void enterPressesTheDefaultButtonOnlyWhileItIsShown_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Return to the window")
+            << "Form1" << int(Qt::Key_Return) << true << true << 1;
+        QTest::newRow("keypad Enter to the window")
+            << "Form1" << int(Qt::Key_Enter) << true << true << 1;
+        QTest::newRow("Return in an answer box")
+            << "Text4" << int(Qt::Key_Return) << true << true << 1;
+        QTest::newRow("Return to the focused Start button")
+            << "Command2" << int(Qt::Key_Return) << true << true << 1;
+        QTest::newRow("Start hidden") << "Form1" << int(Qt::Key_Return) << false << true << 0;
+        QTest::newRow("Start hidden, Return in an answer box")
+            << "Text4" << int(Qt::Key_Return) << false << true << 0;
+        QTest::newRow("Start disabled") << "Form1" << int(Qt::Key_Return) << true << false << 0;
+        QTest::newRow("another key") << "Form1" << int(Qt::Key_Space) << true << true << 0;
+    }
+    void enterPressesTheDefaultButtonOnlyWhileItIsShown() {
+        QFETCH(QString, target);
+        QFETCH(int, key);
+        QFETCH(bool, shown);
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        showActive();
+        view().setVisible("Command2", shown);
+        view().setEnabled("Command2", enabled);
+        QSignalSpy clicked(widget<QPushButton>("Command2"), &QPushButton::clicked);
+        QWidget* receiver = target == QStringLiteral("Form1")
+                                ? window_.get()
+                                : window_->findChild<QWidget*>(target);
+        QTest::keyClick(receiver, static_cast<Qt::Key>(key));
+        QCOMPARE(clicked.count(), clicks);
+    }
+
+    void theTimerStartsAFreshPeriodAndStops() {
+        auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
+        view().setTimerEnabled(false);
+        QVERIFY(!timer->isActive());
+        view().setTimerEnabled(true);
+        QVERIFY(timer->isActive());
+        QTest::qWait(300);
+        QVERIFY(timer->remainingTime() <= 800);
+        view().setTimerEnabled(true);
+        QVERIFY2(timer->remainingTime() > 900, qPrintable(QString::number(timer->remainingTime())));
+        view().setTimerEnabled(false);
+        QVERIFY(!timer->isActive());
+    }
+
+    // The whole road: the real cycle behind the real window.
+    void theLoadedWindowWaitsForStart() {
+        window_.reset();
+        DrillApp<TinyDrill> app(testDesign());
+        DrillWindow& window = app.window();
+        QVERIFY(window.findChild<QWidget*>("Command2")->isVisibleTo(&window));
+        QVERIFY(!window.findChild<QWidget*>("Command1")->isVisibleTo(&window));
+        QVERIFY(!window.findChild<QWidget*>("Text4")->isEnabled());
+        QVERIFY(!window.findChild<QTimer*>("Timer1")->isActive());
+        QCOMPARE(app.program().cycle().state(), drill::CycleState::Idle);
+    }
+
+    void enterStartsTheRun() {
+        window_.reset();
+        DrillApp<TinyDrill> app(testDesign());
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+        QCOMPARE(app.program().cycle().state(), drill::CycleState::Answering);
+        QVERIFY(!app.window().findChild<QWidget*>("Command2")->isVisibleTo(&app.window()));
+        QVERIFY(app.window().findChild<QWidget*>("Text4")->isEnabled());
+        QVERIFY(app.window().findChild<QTimer*>("Timer1")->isActive());
+    }
+
+    // Text the program sets raises the same change as typing, so Check comes up.
+    void aProgramSetTextReachesTheCycle_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("set by the program") << false;
+        QTest::newRow("typed by the pupil") << true;
+    }
+    void aProgramSetTextReachesTheCycle() {
+        QFETCH(bool, typed);
+        window_.reset();
+        DrillApp<TinyDrill> app(testDesign());
+        DrillWindow& window = app.window();
+        window.findChild<QPushButton*>("Command2")->click();
+        auto* a = window.findChild<QLineEdit*>("Text4");
+        auto* b = window.findChild<QLineEdit*>("Text5");
+        if (typed) {
+            QTest::keyClicks(a, "1");
+            QTest::keyClicks(b, "2");
+        } else {
+            window.view().setText("Text4", "1");
+            window.view().setText("Text5", "2");
+        }
+        QCOMPARE(app.program().cycle().state(), drill::CycleState::Checkable);
+        QVERIFY(window.findChild<QWidget*>("Command1")->isVisibleTo(&window));
+    }
+
+    void aRightAnswerStaysInTheDisabledBoxes() {
+        window_.reset();
+        DrillApp<TinyDrill> app(testDesign());
+        DrillWindow& window = app.window();
+        window.findChild<QPushButton*>("Command2")->click();
+        window.view().setText("Text4", "1");
+        window.view().setText("Text5", "2");
+        window.findChild<QPushButton*>("Command1")->click();
+        QCOMPARE(window.view().getCaption("Label12"), std::string(drill::kRightVerdict));
+        QVERIFY(window.findChild<QWidget*>("Command3")->isVisibleTo(&window));
+        QVERIFY(!window.findChild<QWidget*>("Text4")->isEnabled());
+        QCOMPARE(window.findChild<QLineEdit*>("Text4")->text(), QStringLiteral("1"));
+        QCOMPARE(window.view().getText("Text1"), std::string("1"));
+        QVERIFY(!window.findChild<QTimer*>("Timer1")->isActive());
+    }
+
+    void theTickOfTimer1ReachesTheProblemClock() {
+        window_.reset();
+        DrillApp<TinyDrill> app(testDesign());
+        app.window().findChild<QPushButton*>("Command2")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(app.program().problemClock().seconds(), drill::Int16{1}, 5000);
+        QCOMPARE(app.window().view().getCaption("Label13"), std::string("01"));
+    }
+};
+
+}  // namespace drillqt::testing
+
+QTEST_MAIN(drillqt::testing::WidgetDrillViewTest)
+#include "widget_drill_view_test.moc"
