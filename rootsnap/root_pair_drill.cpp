@@ -1,0 +1,173 @@
+#include "rootsnap/root_pair_drill.h"
+
+#include <utility>
+
+#include "shell/equation_row.h"
+#include "shell/leading_number.h"
+#include "shell/number_text.h"
+
+namespace rootsnap {
+namespace {
+
+using drill::Int16;
+
+constexpr std::array<std::string_view, 2> kAnswerFields = {controls::kText4, controls::kText5};
+constexpr std::array<std::string_view, 2> kEmptyingOrder = {controls::kText5, controls::kText4};
+
+// Left to right as the row reads: x^2 + p x + q = 0, the 1 before x^2 not shown.
+constexpr std::array<std::string_view, 7> kEquationRow = {
+    controls::kLbla, controls::kLblxx, controls::kLblSt2, controls::kLblb,
+    controls::kLblx, controls::kLblc,  controls::kLbl0};
+
+constexpr std::string_view kCourierNew = "Courier New";
+constexpr Int16 kLargestRoot = 9;
+
+// Digit 1 leaves both roots positive, 2 negates the smaller, 3 the larger, 4 both.
+constexpr bool negatesSmaller(Int16 digit) {
+    return digit == 2 || digit == 4;
+}
+constexpr bool negatesLarger(Int16 digit) {
+    return digit == 3 || digit == 4;
+}
+
+}  // namespace
+
+RootPairDrill::RootPairDrill(drill::DrillView& view, const drill::DrillScore& score,
+                             drill::RandomSource& random)
+    : view_(view), score_(score), random_(random) {}
+
+void RootPairDrill::onLoad() {
+    rotation_.onLoad(random_);
+    historyX1_.fill(0);
+    historyX2_.fill(0);
+
+    // The row takes the size read back from Lblxx, so the labels agree with
+    // whatever size the window could give it.
+    view_.setFontSize(controls::kLblxx, kEquationFontPoints);
+    const double size = view_.getFontSize(controls::kLblxx);
+    for (const std::string_view label :
+         {controls::kLblx, controls::kLbla, controls::kLblb, controls::kLblc, controls::kLbl0}) {
+        view_.setFontSize(label, size);
+    }
+    view_.setFontSize(controls::kLblSt2, size / 2.0 + kExponentExtraPoints);
+}
+
+std::span<const std::string_view> RootPairDrill::answerFields() const {
+    return kAnswerFields;
+}
+
+std::span<const std::string_view> RootPairDrill::fieldsToEmptyOnNew() const {
+    return kEmptyingOrder;
+}
+
+std::span<const std::string_view> RootPairDrill::fieldsToEmptyOnWrong() const {
+    return kEmptyingOrder;
+}
+
+bool RootPairDrill::answerReady(std::string_view /*changedField*/) const {
+    // Blanks are text too: a field of blanks lets Check show and reads as 0.
+    return !view_.getText(controls::kText4).empty() && !view_.getText(controls::kText5).empty();
+}
+
+RootPairDrill::RootPair RootPairDrill::drawPair(Int16 digit) {
+    Int16 a = 0;
+    Int16 b = 0;
+    do {
+        a = drill::Gener(random_, kLargestRoot);
+        b = drill::Gener(random_, kLargestRoot);
+    } while (a == b);
+    if (a > b) {
+        std::swap(a, b);
+    }
+    return {negatesSmaller(digit) ? static_cast<Int16>(-a) : a,
+            negatesLarger(digit) ? static_cast<Int16>(-b) : b};
+}
+
+bool RootPairDrill::inHistory(RootPair pair) const {
+    for (std::size_t entry = 0; entry < historyX1_.size(); ++entry) {
+        if (historyX1_[entry] == pair.x1 && historyX2_[entry] == pair.x2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RootPairDrill::solvedInStretch(Int16 x1, Int16 x2) const {
+    return inHistory({x1, x2});
+}
+
+bool RootPairDrill::digitExhausted(Int16 digit) const {
+    for (Int16 a = 1; a < kLargestRoot; ++a) {
+        for (Int16 b = a + 1; b <= kLargestRoot; ++b) {
+            const RootPair pair{negatesSmaller(digit) ? static_cast<Int16>(-a) : a,
+                                negatesLarger(digit) ? static_cast<Int16>(-b) : b};
+            if (!inHistory(pair)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void RootPairDrill::newProblem() {
+    // Until the new pair is drawn the fields still hold the problem just solved.
+    const RootPair justSolved{x1_, x2_};
+    signDigit_ = rotation_.signDigitFor(score_.problemNumber());
+
+    // A stretch can ask for a sign digit a 37th time when all 36 of its pairs are
+    // solved (problems 285-287, 429-431, ...). The repeat rule then admits no
+    // pair; the draw takes any pair of the digit instead, so long as it is not
+    // the equation that was on screen a moment ago.
+    const bool exhausted = digitExhausted(signDigit_);
+    RootPair pair = drawPair(signDigit_);
+    while (exhausted ? pair == justSolved : inHistory(pair)) {
+        pair = drawPair(signDigit_);
+    }
+    x1_ = pair.x1;
+    x2_ = pair.x2;
+
+    p_ = static_cast<Int16>(-(x1_ + x2_));
+    q_ = static_cast<Int16>(x1_ * x2_);
+    view_.setCaption(controls::kLblb, drill::termCaption(p_));
+    view_.setCaption(controls::kLblc, drill::constantCaption(q_));
+    layoutEquation();
+    view_.setFocus(controls::kText4);
+}
+
+void RootPairDrill::layoutEquation() {
+    // The coefficient of x^2 is always 1 and is not shown; a 1-twip Lbla keeps
+    // the row's first edge where the centring puts it.
+    view_.setCaption(controls::kLbla, "");
+    view_.setWidth(controls::kLbla, 1);
+    drill::layoutEquationRow(view_, kEquationRow);
+}
+
+drill::Verdict RootPairDrill::checkAnswer() const {
+    const double u = drill::parseLeadingNumber(view_.getText(controls::kText4));
+    const double v = drill::parseLeadingNumber(view_.getText(controls::kText5));
+    const double r1 = x1_;
+    const double r2 = x2_;
+    // The roots may be typed in either order; both must match exactly.
+    const bool right = (u == r1 && v == r2) || (u == r2 && v == r1);
+    return right ? drill::Verdict::Right : drill::Verdict::Wrong;
+}
+
+void RootPairDrill::onStart() {
+    view_.setFontName(controls::kLblb, kCourierNew);
+    view_.setFontName(controls::kLblc, kCourierNew);
+}
+
+void RootPairDrill::onNext() {
+    const int solved = score_.problemNumber();
+    const auto entry = static_cast<std::size_t>(solved % kStretchLength);
+    historyX1_[entry] = x1_;
+    historyX2_[entry] = x2_;
+    rotation_.onNext(solved, random_);
+    // The next problem opens a new stretch: nothing solved before it counts.
+    if ((solved + 1) % kStretchLength == 0) {
+        historyX1_.fill(0);
+        historyX2_.fill(0);
+    }
+}
+
+}  // namespace rootsnap

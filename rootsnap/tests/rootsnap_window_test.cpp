@@ -1,0 +1,131 @@
+#include "rootsnap/rootsnap_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "rootsnap/root_pair_drill.h"
+#include "shell/window_frame.h"
+
+namespace rootsnap {
+namespace {
+
+using drill::Align;
+using drill::ControlSpec;
+
+const ControlSpec* find(const std::vector<ControlSpec>& controls, std::string_view name) {
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&](const ControlSpec& c) { return c.name == name; });
+    return found == controls.end() ? nullptr : &*found;
+}
+
+std::ptrdiff_t indexOf(const std::vector<ControlSpec>& controls, std::string_view name) {
+    return find(controls, name) - controls.data();
+}
+
+TEST(RootsnapWindow, EveryControlHasItsOwnName) {
+    const std::vector<ControlSpec> controls = drill::windowControls(windowDesign());
+    std::set<std::string_view> names;
+    for (const ControlSpec& control : controls) {
+        EXPECT_TRUE(names.insert(control.name).second) << control.name << " is made twice";
+    }
+}
+
+struct ClockLabelCase {
+    std::string role;
+    std::string_view name;
+    int left;
+    int top;
+    int width;
+    Align align;
+    std::string_view caption;
+};
+
+void PrintTo(const ClockLabelCase& c, std::ostream* out) {
+    *out << c.role;
+}
+
+class ClockLabelTest : public ::testing::TestWithParam<ClockLabelCase> {};
+
+TEST_P(ClockLabelTest, StandsWhereRootsnapHasIt) {
+    const ClockLabelCase& c = GetParam();
+    const std::vector<ControlSpec> controls = drill::windowControls(windowDesign());
+    const ControlSpec* label = find(controls, c.name);
+    ASSERT_NE(label, nullptr) << "no " << c.name;
+    EXPECT_EQ(label->left, c.left) << c.name;
+    EXPECT_EQ(label->top, c.top) << c.name;
+    EXPECT_EQ(label->width, c.width) << c.name;
+    EXPECT_EQ(label->align, c.align) << c.name;
+    EXPECT_EQ(label->caption, c.caption) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, ClockLabelTest,
+    ::testing::Values(
+        ClockLabelCase{"ProblemMinutes", "Label16", 0, 240, 495, Align::Right, "0"},
+        ClockLabelCase{"ProblemMinutesUnit", "Label15", 600, 240, 615, Align::Left, "мин"},
+        ClockLabelCase{"ProblemSeconds", "Label14", 1200, 240, 495, Align::Right, "00"},
+        ClockLabelCase{"ProblemSecondsUnit", "Label13", 1800, 240, 615, Align::Left, "сек"},
+        ClockLabelCase{"TotalHeading", "Label17", 120, 960, 2415, Align::Left, "Суммарное время:"},
+        ClockLabelCase{"TotalMinutes", "Label21", 120, 1440, 375, Align::Right, "0"},
+        ClockLabelCase{"TotalMinutesUnit", "Label20", 480, 1440, 855, Align::Centre, "мин"},
+        ClockLabelCase{"TotalSeconds", "Label19", 1320, 1440, 495, Align::Centre, "00"},
+        ClockLabelCase{"TotalSecondsUnit", "Label18", 1800, 1440, 615, Align::Centre, "сек"}),
+    [](const ::testing::TestParamInfo<ClockLabelCase>& info) { return info.param.role; });
+
+TEST(RootsnapWindow, ClocksDriveTheRenamedLabels) {
+    const drill::WindowDesign& design = windowDesign();
+    EXPECT_EQ(design.problemClock.minutes, "Label16");
+    EXPECT_EQ(design.problemClock.minutesUnit, "Label15");
+    EXPECT_EQ(design.problemClock.seconds, "Label14");
+    EXPECT_EQ(design.problemClock.secondsUnit, "Label13");
+    EXPECT_EQ(design.totalClock.minutes, "Label21");
+    EXPECT_EQ(design.totalClock.minutesUnit, "Label20");
+    EXPECT_EQ(design.totalClock.seconds, "Label19");
+    EXPECT_EQ(design.totalClock.secondsUnit, "Label18");
+    EXPECT_TRUE(design.problemClockWrapsAtHour);
+    EXPECT_FALSE(design.title.empty());
+}
+
+TEST(RootsnapWindow, SubscriptsAreFixedAndStandInFrontOfTheirCaptions) {
+    const std::vector<ControlSpec> controls = drill::windowControls(windowDesign());
+    for (const auto& [subscript, caption] :
+         {std::pair{"Label9", "Label8"}, std::pair{"Label10", "Label11"}}) {
+        const ControlSpec* sub = find(controls, subscript);
+        ASSERT_NE(sub, nullptr) << subscript;
+        EXPECT_FALSE(sub->autoSize) << subscript;
+        EXPECT_GT(indexOf(controls, subscript), indexOf(controls, caption))
+            << subscript << " is made before " << caption << " and hides behind it";
+    }
+}
+
+TEST(RootsnapWindow, TabGoesFromCheckToText4ToText5) {
+    const std::vector<ControlSpec> controls = drill::windowControls(windowDesign());
+    std::vector<const ControlSpec*> order;
+    for (const ControlSpec& control : controls) {
+        if (control.tabIndex >= 0 && control.enabled && control.visible) {
+            order.push_back(&control);
+        }
+    }
+    std::sort(order.begin(), order.end(),
+              [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order[0]->name, "Command1");
+    EXPECT_EQ(order[1]->name, "Text4");
+    EXPECT_EQ(order[2]->name, "Text5");
+}
+
+TEST(RootsnapWindow, HoldsEveryControlTheDrillNames) {
+    const std::vector<ControlSpec> table = drill::windowControls(windowDesign());
+    for (const std::string_view name :
+         {controls::kLbla, controls::kLblxx, controls::kLblSt2, controls::kLblb, controls::kLblx,
+          controls::kLblc, controls::kLbl0, controls::kText4, controls::kText5}) {
+        EXPECT_NE(find(table, name), nullptr) << name;
+    }
+}
+
+}  // namespace
+}  // namespace rootsnap
