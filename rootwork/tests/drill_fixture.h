@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "rootwork/rational_root_drill.h"
+#include "rootwork/rootwork_window.h"
+#include "rootwork/tests/rootwork_script.h"
+#include "shell/clocks.h"
+#include "shell/drill_cycle.h"
+#include "shell/drill_score.h"
+#include "shell/testing/fake_drill_view.h"
+#include "shell/testing/scripted_random.h"
+#include "shell/window_frame.h"
+
+namespace rootwork::testing {
+
+using drill::testing::FakeDrillView;
+
+// The drill alone on a fake of Rootwork's window, with the score it reads.
+template <class Random = EndlessScript>
+struct DrillUnderTest {
+    FakeDrillView view{drill::windowControls(windowDesign())};
+    drill::DrillScore score{view, ","};
+    Random random;
+    RationalRootDrill drill{view, score, random};
+
+    // The load as the cycle runs it, then the answer fields enabled as Start
+    // enables them, so that newProblem may put the focus in Text7.
+    void load() {
+        drill.onLoad();
+        for (const std::string_view field : drill.answerFields()) {
+            view.setEnabled(field, true);
+        }
+    }
+
+    // Next as the cycle runs it, without the clocks: the drill's share while the
+    // number is the finished problem's, then the number advanced and the next
+    // problem made.
+    void next() {
+        drill.onNext();
+        score.advance();
+        drill.newProblem();
+    }
+};
+
+// The whole program on a fake window: the real cycle, score and clocks.
+template <class Random = EndlessScript>
+struct CycleUnderTest {
+    FakeDrillView view{drill::windowControls(windowDesign())};
+    Random random;
+    drill::DrillScore score{view, ","};
+    drill::ProblemClock problemClock{view, windowDesign().problemClock,
+                                     windowDesign().problemClockWrapsAtHour};
+    drill::TotalClock totalClock{view, windowDesign().totalClock};
+    RationalRootDrill drill{view, score, random};
+    drill::DrillCycle cycle{view, drill, score, problemClock, totalClock, random};
+
+    CycleUnderTest() {
+        view.onTextChanged = [this](std::string_view field) { cycle.textChanged(field); };
+    }
+
+    bool checkShown() const { return view.isVisible(drill::controls::kCheck); }
+
+    // Both roots typed as fractions, x1 first.
+    void typeRoots() {
+        view.type("Text7", std::to_string(drill.x1().numerator));
+        view.type("Text6", std::to_string(drill.x1().denominator));
+        view.type("Text8", std::to_string(drill.x2().numerator));
+        view.type("Text9", std::to_string(drill.x2().denominator));
+    }
+
+    // Types the right roots, checks them and goes on to the next problem.
+    void solveAndGoOn() {
+        typeRoots();
+        cycle.click(drill::controls::kCheck);
+        cycle.click(drill::controls::kNext);
+    }
+};
+
+}  // namespace rootwork::testing

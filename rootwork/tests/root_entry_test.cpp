@@ -1,0 +1,535 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rootwork/rational_root_drill.h"
+#include "rootwork/tests/drill_fixture.h"
+#include "rootwork/tests/rootwork_script.h"
+#include "shell/drill_cycle.h"
+
+namespace rootwork {
+namespace {
+
+using drill::Verdict;
+using drill::controls::kCheck;
+using drill::controls::kNext;
+using drill::controls::kStart;
+using testing::CycleUnderTest;
+using testing::Draw;
+using testing::DrillUnderTest;
+using testing::pushAttempt;
+using testing::pushRow;
+using testing::rowGivingDigit;
+
+constexpr std::array<std::string_view, 6> kAnswerFields = {"Text4", "Text5", "Text6",
+                                                           "Text7", "Text8", "Text9"};
+
+// Equations whose roots the cases below are written for.
+struct Problem {
+    int signDigit;
+    Draw draw;
+};
+// 2x²+x−1: roots 1/2 and −1/1.
+constexpr Problem kHalfAndMinusOne{3, {1, 2, 2}};
+// 2x²−x−1: roots −1/2 and 1/1.
+constexpr Problem kMinusHalfAndOne{2, {1, 2, 2}};
+// 2x²−5x+3: roots 1/1 and 3/2.
+constexpr Problem kOneAndThreeHalves{1, {2, 3, 2}};
+// 6x²−5x+1: roots 1/3 and 1/2.
+constexpr Problem kThirdAndHalf{1, {2, 3, 6}};
+// 2x²−17x+36: roots 4/1 and 9/2.
+constexpr Problem kFourAndNineHalves{1, {8, 9, 2}};
+
+// The cycle loaded with the first problem scripted, and started.
+template <class Fixture>
+void startWith(Fixture& t, const Problem& problem) {
+    pushRow(t.random, rowGivingDigit(1, problem.signDigit));
+    pushAttempt(t.random, problem.draw.smaller, problem.draw.larger, problem.draw.leadBase);
+    t.cycle.load(0);
+    t.cycle.click(std::string(kStart));
+}
+
+// ---- Load and Start ------------------------------------------------------------
+
+TEST(LoadTest, SetsTheEquationFontsAndLeavesTheTogglesDisabled) {
+    CycleUnderTest<> t;
+    pushRow(t.random, 5);
+    t.cycle.load(0);
+
+    EXPECT_EQ(t.random.used(), 1u) << "the load draws the first pattern row only";
+    EXPECT_EQ(t.drill.signPatterns().patternRow(), 5);
+    for (const std::string_view label : {"Lbla", "Lblxx", "Lblb", "Lblx", "Lblc", "Lbl0"}) {
+        EXPECT_EQ(t.view.getFontSize(label), 54) << label;
+    }
+    EXPECT_EQ(t.view.getFontSize("LblSt2"), 32);
+    EXPECT_TRUE(t.view.isVisible("Shape2"));
+    EXPECT_TRUE(t.view.isVisible("Shape3")) << "the design hides Shape3; the load shows it";
+    for (const std::string_view toggle : {"Command4", "Command5"}) {
+        EXPECT_FALSE(t.view.isEnabled(toggle)) << toggle;
+        EXPECT_EQ(t.view.getCaption(toggle), "Целый?") << toggle;
+    }
+    EXPECT_FALSE(t.view.isVisible("Text4"));
+    EXPECT_FALSE(t.view.isVisible("Text5"));
+    for (const std::string_view field : kAnswerFields) {
+        EXPECT_FALSE(t.view.isEnabled(field)) << field;
+    }
+    // Until Start the row shows the general form at its design places.
+    EXPECT_EQ(t.view.getCaption("Lbla"), "a");
+    EXPECT_EQ(t.view.getCaption("Lblb"), "+b");
+    EXPECT_EQ(t.view.getCaption("Lblc"), "+c");
+    EXPECT_EQ(t.view.getLeft("Lbla"), 1935);
+    EXPECT_EQ(t.view.getLeft("Lbl0"), 8640);
+}
+
+TEST(LoadTest, ATogglePressedBeforeStartDoesNothing) {
+    CycleUnderTest<> t;
+    pushRow(t.random, 5);
+    t.cycle.load(0);
+    t.cycle.click("Command4");
+    EXPECT_EQ(t.drill.x1Mode(), EntryMode::Fraction);
+    EXPECT_FALSE(t.view.isVisible("Text4"));
+    EXPECT_EQ(t.view.getCaption("Command4"), "Целый?");
+}
+
+TEST(StartTest, RenamesTheCoefficientFontsAndEnablesTheToggles) {
+    CycleUnderTest<> t;
+    pushRow(t.random, rowGivingDigit(1, 1));
+    pushAttempt(t.random, 2, 3, 6);
+    t.cycle.load(0);
+    t.view.clearLog();
+    t.cycle.click(std::string(kStart));
+
+    std::vector<std::string> faces;
+    for (const std::string& line : t.view.log()) {
+        if (line.starts_with("setFontName")) {
+            faces.push_back(line);
+        }
+    }
+    EXPECT_EQ(faces, (std::vector<std::string>{"setFontName Lblb Courier New",
+                                               "setFontName Lblc Courier New",
+                                               "setFontName Lbla Courier New"}));
+    EXPECT_TRUE(t.view.isEnabled("Command4"));
+    EXPECT_TRUE(t.view.isEnabled("Command5"));
+    EXPECT_EQ(t.view.focus(), "Text7");
+    EXPECT_EQ(t.drill.equation(), (Equation{6, -5, 1}));
+}
+
+// ---- The equation row ----------------------------------------------------------
+
+struct RowCase {
+    std::string name;
+    Problem problem;
+    std::string captionB;
+};
+
+class RowTest : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(RowTest, TheLabelsTouchInARowCentredOn5750Twips) {
+    const RowCase& row = GetParam();
+    CycleUnderTest<> t;
+    startWith(t, row.problem);
+    ASSERT_EQ(t.view.getCaption("Lblb"), row.captionB);
+
+    const std::array<std::string_view, 7> order = {"Lbla", "Lblxx", "LblSt2", "Lblb",
+                                                   "Lblx", "Lblc",  "Lbl0"};
+    double total = 0;
+    for (const std::string_view label : order) {
+        total += t.view.getWidth(label);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        EXPECT_DOUBLE_EQ(t.view.getLeft(order[i]),
+                         t.view.getLeft(order[i - 1]) + t.view.getWidth(order[i - 1]))
+            << order[i] << " does not follow " << order[i - 1];
+    }
+    EXPECT_DOUBLE_EQ(t.view.getLeft("Lbla") + total / 2, 5750.0);
+    EXPECT_DOUBLE_EQ(t.view.getWidth("Lblb"), testing::FakeDrillView::measure(row.captionB, 54));
+}
+
+INSTANTIATE_TEST_SUITE_P(Equations, RowTest,
+                         ::testing::Values(RowCase{"one_digit_terms", kThirdAndHalf, "-5"},
+                                           RowCase{"two_digit_terms", kFourAndNineHalves, "-17"},
+                                           RowCase{"a_bare_plus", kHalfAndMinusOne, "+"},
+                                           RowCase{"a_bare_minus", kMinusHalfAndOne, "-"}),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- The Check gate ------------------------------------------------------------
+
+struct GateCase {
+    std::string name;
+    std::vector<std::string_view> filled;
+    std::string_view changed;
+    bool ready;
+};
+
+class GateTest : public ::testing::TestWithParam<GateCase> {};
+
+TEST_P(GateTest, AChangedFieldIsReadyWhenOneOfItsAnswerShapesIsFilled) {
+    const GateCase& row = GetParam();
+    DrillUnderTest<> t;
+    for (const std::string_view field : row.filled) {
+        t.view.setText(field, "1");
+    }
+    EXPECT_EQ(t.drill.answerReady(row.changed), row.ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, GateTest,
+    ::testing::Values(
+        GateCase{"Text4_with_the_second_fraction", {"Text4", "Text8", "Text9"}, "Text4", true},
+        GateCase{"Text4_alone", {"Text4"}, "Text4", false},
+        GateCase{"Text4_with_half_the_second_fraction", {"Text4", "Text8"}, "Text4", false},
+        GateCase{"Text4_with_Text5_and_the_first_fraction",
+                 {"Text4", "Text5", "Text6", "Text7"},
+                 "Text4",
+                 false},
+        GateCase{"Text5_with_the_first_fraction", {"Text5", "Text6", "Text7"}, "Text5", true},
+        GateCase{"Text5_with_half_the_first_fraction", {"Text5", "Text7"}, "Text5", false},
+        GateCase{"Text5_with_Text4_and_the_second_fraction",
+                 {"Text4", "Text5", "Text8", "Text9"},
+                 "Text5",
+                 false},
+        GateCase{"Text6_with_both_fractions", {"Text6", "Text7", "Text8", "Text9"}, "Text6", true},
+        GateCase{"Text6_with_its_fraction_and_Text5", {"Text5", "Text6", "Text7"}, "Text6", true},
+        GateCase{"Text6_with_its_fraction_and_Text4", {"Text4", "Text6", "Text7"}, "Text6", false},
+        GateCase{"Text7_with_its_fraction_and_Text5", {"Text5", "Text6", "Text7"}, "Text7", true},
+        GateCase{"Text7_with_half_the_other_fraction", {"Text6", "Text7", "Text8"}, "Text7", false},
+        GateCase{"Text8_with_its_fraction_and_Text4", {"Text4", "Text8", "Text9"}, "Text8", true},
+        GateCase{"Text8_with_both_fractions", {"Text6", "Text7", "Text8", "Text9"}, "Text8", true},
+        GateCase{"Text9_with_its_fraction_and_Text5", {"Text5", "Text8", "Text9"}, "Text9", false},
+        GateCase{"Text9_with_half_the_other_fraction", {"Text6", "Text8", "Text9"}, "Text9", false},
+        GateCase{"an_emptied_field_is_never_ready",
+                 {"Text4", "Text5", "Text7", "Text8", "Text9"},
+                 "Text6",
+                 false},
+        GateCase{"every_field_filled",
+                 {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"},
+                 "Text9",
+                 true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(GateTest, ABlankIsNotEmpty) {
+    DrillUnderTest<> t;
+    for (const std::string_view field : {"Text6", "Text7", "Text8", "Text9"}) {
+        t.view.setText(field, " ");
+    }
+    EXPECT_TRUE(t.drill.answerReady("Text9"));
+}
+
+TEST(GateTest, CheckComesUpOnTheLastOfTheVisibleFieldsInAnyOrder) {
+    std::array<std::string_view, 3> order = {"Text5", "Text6", "Text7"};
+    do {
+        const std::string trace =
+            std::string(order[0]) + ", " + std::string(order[1]) + ", " + std::string(order[2]);
+        SCOPED_TRACE(trace);
+        CycleUnderTest<> t;
+        startWith(t, kOneAndThreeHalves);
+        t.cycle.click("Command5");
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_FALSE(t.checkShown()) << "before " << order[i];
+            EXPECT_TRUE(t.view.type(order[i], "1")) << order[i];
+        }
+        EXPECT_TRUE(t.checkShown());
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST(GateTest, BothRootsAsIntegersNeverBringUpCheck) {
+    CycleUnderTest<> t;
+    startWith(t, kOneAndThreeHalves);
+    t.cycle.click("Command4");
+    t.cycle.click("Command5");
+    EXPECT_TRUE(t.view.type("Text4", "1"));
+    EXPECT_TRUE(t.view.type("Text5", "3"));
+    EXPECT_FALSE(t.checkShown());
+}
+
+TEST(GateTest, TheHiddenFractionOfARootSwitchedToIntegerStillCounts) {
+    CycleUnderTest<> t;
+    startWith(t, kHalfAndMinusOne);
+    t.view.type("Text7", "1");
+    t.view.type("Text6", "2");
+    t.cycle.click("Command4");
+    t.view.type("Text8", "-1");
+    EXPECT_FALSE(t.checkShown());
+    t.view.type("Text9", "1");
+    EXPECT_TRUE(t.checkShown());
+    t.cycle.click(std::string(kCheck));
+    EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
+}
+
+TEST(GateTest, EmptyingAFieldLeavesCheckShown) {
+    CycleUnderTest<> t;
+    startWith(t, kHalfAndMinusOne);
+    t.typeRoots();
+    ASSERT_TRUE(t.checkShown());
+    t.view.type("Text6", "");
+    EXPECT_TRUE(t.checkShown());
+    t.cycle.click(std::string(kCheck));
+    EXPECT_EQ(t.view.getCaption("Label12"), "Неправильно!");
+}
+
+// ---- The answer check ----------------------------------------------------------
+
+// The texts of Text4..Text9.
+struct Texts {
+    std::string text4;
+    std::string text5;
+    std::string text6;
+    std::string text7;
+    std::string text8;
+    std::string text9;
+};
+
+struct CheckCase {
+    std::string name;
+    Problem problem;
+    Texts texts;
+    Verdict verdict;
+};
+
+class CheckTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckTest, JudgesTheSixCombinationsOnTheCurrentTexts) {
+    const CheckCase& row = GetParam();
+    DrillUnderTest<> t;
+    pushRow(t.random, rowGivingDigit(1, row.problem.signDigit));
+    pushAttempt(t.random, row.problem.draw.smaller, row.problem.draw.larger,
+                row.problem.draw.leadBase);
+    t.load();
+    t.drill.newProblem();
+    const Texts& texts = row.texts;
+    t.view.setText("Text4", texts.text4);
+    t.view.setText("Text5", texts.text5);
+    t.view.setText("Text6", texts.text6);
+    t.view.setText("Text7", texts.text7);
+    t.view.setText("Text8", texts.text8);
+    t.view.setText("Text9", texts.text9);
+    EXPECT_EQ(t.drill.checkAnswer(), row.verdict)
+        << "roots " << t.drill.x1().numerator << "/" << t.drill.x1().denominator << " and "
+        << t.drill.x2().numerator << "/" << t.drill.x2().denominator;
+}
+
+constexpr Verdict kRight = Verdict::Right;
+constexpr Verdict kWrong = Verdict::Wrong;
+
+// Texts are written Text4, Text5, Text6 (denominator 1), Text7 (numerator 1),
+// Text8 (numerator 2), Text9 (denominator 2).
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, CheckTest,
+    ::testing::Values(
+        CheckCase{"fractions_in_order", kHalfAndMinusOne, {"", "", "2", "1", "-1", "1"}, kRight},
+        CheckCase{"fractions_swapped", kHalfAndMinusOne, {"", "", "1", "-1", "1", "2"}, kRight},
+        CheckCase{"integer_first_for_x2", kHalfAndMinusOne, {"-1", "", "", "", "1", "2"}, kRight},
+        CheckCase{"integer_second_for_x2", kHalfAndMinusOne, {"", "-1", "2", "1", "", ""}, kRight},
+        CheckCase{"integer_first_for_x1", kOneAndThreeHalves, {"1", "", "", "", "3", "2"}, kRight},
+        CheckCase{"integer_second_for_x1", kOneAndThreeHalves, {"", "1", "2", "3", "", ""}, kRight},
+        CheckCase{"an_integer_over_one", kOneAndThreeHalves, {"", "", "1", "1", "3", "2"}, kRight},
+        CheckCase{"a_decimal_integer", kOneAndThreeHalves, {"1.0", "", "", "", "3", "2"}, kRight},
+        CheckCase{
+            "blanks_and_a_plus_sign", kHalfAndMinusOne, {"", "", " 2 ", "+1", " - 1", "1"}, kRight},
+        CheckCase{"a_numerator_reading_one_half_reads_one",
+                  kHalfAndMinusOne,
+                  {"", "", "2", "1/2", "-1", "1"},
+                  kRight},
+        CheckCase{"a_fraction_not_in_lowest_terms",
+                  kHalfAndMinusOne,
+                  {"", "", "4", "2", "-1", "1"},
+                  kWrong},
+        CheckCase{"a_minus_sign_in_the_denominator",
+                  kMinusHalfAndOne,
+                  {"", "", "-2", "1", "1", "1"},
+                  kWrong},
+        CheckCase{"the_minus_sign_in_the_numerator",
+                  kMinusHalfAndOne,
+                  {"", "", "2", "-1", "1", "1"},
+                  kRight},
+        CheckCase{"a_decimal_fraction", kHalfAndMinusOne, {"", "", "1", "0.5", "-1", "1"}, kWrong},
+        CheckCase{"the_same_root_twice", kHalfAndMinusOne, {"", "", "2", "1", "1", "2"}, kWrong},
+        CheckCase{"an_integer_for_a_root_that_is_not_one",
+                  kOneAndThreeHalves,
+                  {"", "3", "1", "1", "", ""},
+                  kWrong},
+        CheckCase{"an_integer_first_for_a_root_that_is_not_one",
+                  kOneAndThreeHalves,
+                  {"3", "", "", "", "1", "1"},
+                  kWrong},
+        CheckCase{"both_integer_fields_never_together",
+                  kOneAndThreeHalves,
+                  {"1", "3", "", "", "", ""},
+                  kWrong},
+        CheckCase{"a_wrong_sign", kHalfAndMinusOne, {"", "", "2", "1", "1", "1"}, kWrong},
+        CheckCase{"every_field_empty", kHalfAndMinusOne, {"", "", "", "", "", ""}, kWrong},
+        CheckCase{"a_stale_integer_beside_right_fractions",
+                  kThirdAndHalf,
+                  {"7", "", "3", "1", "1", "2"},
+                  kRight}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- The toggles ---------------------------------------------------------------
+
+struct ToggleCase {
+    std::string name;
+    std::string_view toggle;
+    std::string_view integerField;
+    std::array<std::string_view, 3> fraction;  // numerator, bar, denominator
+    bool firstRoot;
+};
+
+class ToggleTest : public ::testing::TestWithParam<ToggleCase> {
+protected:
+    EntryMode mode(const RationalRootDrill& drill) const {
+        return GetParam().firstRoot ? drill.x1Mode() : drill.x2Mode();
+    }
+};
+
+TEST_P(ToggleTest, SwitchesBetweenFractionAndIntegerKeepingTheHiddenText) {
+    const ToggleCase& row = GetParam();
+    CycleUnderTest<> t;
+    startWith(t, kHalfAndMinusOne);
+    const auto [numerator, bar, denominator] = row.fraction;
+    t.view.type(numerator, "5");
+    t.view.type(denominator, "7");
+
+    t.cycle.click(std::string(row.toggle));
+    EXPECT_EQ(mode(t.drill), EntryMode::Integer);
+    EXPECT_EQ(t.view.getCaption(row.toggle), "Рациональный?");
+    EXPECT_FALSE(t.view.isVisible(numerator));
+    EXPECT_FALSE(t.view.isVisible(bar));
+    EXPECT_FALSE(t.view.isVisible(denominator));
+    EXPECT_TRUE(t.view.isVisible(row.integerField));
+    EXPECT_TRUE(t.view.isEnabled(row.integerField));
+    EXPECT_EQ(t.view.focus(), row.integerField);
+    EXPECT_EQ(t.view.getText(numerator), "5") << "the hidden fraction keeps its text";
+    t.view.type(row.integerField, "3");
+
+    t.cycle.click(std::string(row.toggle));
+    EXPECT_EQ(mode(t.drill), EntryMode::Fraction);
+    EXPECT_EQ(t.view.getCaption(row.toggle), "Целый?");
+    EXPECT_TRUE(t.view.isVisible(numerator));
+    EXPECT_TRUE(t.view.isVisible(bar));
+    EXPECT_TRUE(t.view.isVisible(denominator));
+    EXPECT_FALSE(t.view.isVisible(row.integerField));
+    EXPECT_EQ(t.view.focus(), numerator);
+    EXPECT_EQ(t.view.getText(numerator), "5");
+    EXPECT_EQ(t.view.getText(denominator), "7");
+    EXPECT_EQ(t.view.getText(row.integerField), "3") << "the hidden integer keeps its text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roots, ToggleTest,
+    ::testing::Values(ToggleCase{"x1", "Command4", "Text4", {"Text7", "Shape2", "Text6"}, true},
+                      ToggleCase{"x2", "Command5", "Text5", {"Text8", "Shape3", "Text9"}, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ToggleTest, ARootSwitchedAfterItWasTypedRightIsStillRight) {
+    CycleUnderTest<> t;
+    startWith(t, kHalfAndMinusOne);
+    t.typeRoots();
+    t.cycle.click("Command5");
+    t.cycle.click(std::string(kCheck));
+    EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
+}
+
+TEST(ToggleTest, AWrongAnswerEmptiesTheFieldsButKeepsTheModes) {
+    CycleUnderTest<> t;
+    startWith(t, kHalfAndMinusOne);
+    t.cycle.click("Command4");
+    t.view.type("Text4", "2");
+    t.view.type("Text8", "1");
+    t.view.type("Text9", "2");
+    ASSERT_TRUE(t.checkShown());
+    t.cycle.click(std::string(kCheck));
+
+    EXPECT_EQ(t.view.getCaption("Label12"), "Неправильно!");
+    for (const std::string_view field : kAnswerFields) {
+        EXPECT_EQ(t.view.getText(field), "") << field;
+    }
+    EXPECT_EQ(t.drill.x1Mode(), EntryMode::Integer);
+    EXPECT_EQ(t.drill.x2Mode(), EntryMode::Fraction);
+    EXPECT_EQ(t.view.getCaption("Command4"), "Рациональный?");
+    EXPECT_TRUE(t.view.isVisible("Text4"));
+    EXPECT_FALSE(t.view.isVisible("Text7"));
+    EXPECT_TRUE(t.view.isEnabled("Command4"));
+    EXPECT_TRUE(t.view.isEnabled("Command5"));
+
+    t.view.type("Text4", "-1");
+    t.view.type("Text8", "1");
+    t.view.type("Text9", "2");
+    t.cycle.click(std::string(kCheck));
+    EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
+}
+
+TEST(ToggleTest, ARightAnswerDisablesTheTogglesUntilNext) {
+    CycleUnderTest<> t;
+    startWith(t, kHalfAndMinusOne);
+    t.cycle.click("Command5");
+    t.view.type("Text7", "1");
+    t.view.type("Text6", "2");
+    t.view.type("Text5", "-1");
+    t.cycle.click(std::string(kCheck));
+    ASSERT_EQ(t.view.getCaption("Label12"), "Правильно!");
+    EXPECT_FALSE(t.view.isEnabled("Command4"));
+    EXPECT_FALSE(t.view.isEnabled("Command5"));
+    EXPECT_FALSE(t.view.isEnabled("Text5"));
+
+    t.cycle.click("Command5");
+    EXPECT_EQ(t.drill.x2Mode(), EntryMode::Integer) << "a disabled toggle changed the mode";
+    EXPECT_FALSE(t.view.isEnabled("Text5"));
+}
+
+TEST(ToggleTest, NextBringsBothRootsBackAsFractions) {
+    CycleUnderTest<> t;
+    startWith(t, kHalfAndMinusOne);
+    t.typeRoots();
+    t.cycle.click("Command4");
+    t.cycle.click("Command5");
+    t.cycle.click(std::string(kCheck));
+    ASSERT_EQ(t.view.getCaption("Label12"), "Правильно!");
+
+    pushAttempt(t.random, 2, 3, 6);
+    t.cycle.click(std::string(kNext));
+    EXPECT_EQ(t.drill.x1Mode(), EntryMode::Fraction);
+    EXPECT_EQ(t.drill.x2Mode(), EntryMode::Fraction);
+    for (const std::string_view toggle : {"Command4", "Command5"}) {
+        EXPECT_EQ(t.view.getCaption(toggle), "Целый?") << toggle;
+        EXPECT_TRUE(t.view.isEnabled(toggle)) << toggle;
+    }
+    EXPECT_FALSE(t.view.isVisible("Text4"));
+    EXPECT_FALSE(t.view.isVisible("Text5"));
+    for (const std::string_view shown : {"Text6", "Text7", "Text8", "Text9", "Shape2", "Shape3"}) {
+        EXPECT_TRUE(t.view.isVisible(shown)) << shown;
+    }
+    for (const std::string_view field : kAnswerFields) {
+        EXPECT_TRUE(t.view.isEnabled(field)) << field;
+        EXPECT_EQ(t.view.getText(field), "") << field;
+    }
+    EXPECT_EQ(t.view.focus(), "Text7");
+}
+
+TEST(EmptyingTest, EveryAnswerFieldIsEmptiedInTheProgramsOrder) {
+    CycleUnderTest<> t;
+    startWith(t, kHalfAndMinusOne);
+    for (const std::string_view field : kAnswerFields) {
+        t.view.setText(field, "9");
+    }
+    ASSERT_TRUE(t.checkShown());
+    t.view.clearLog();
+    t.cycle.click(std::string(kCheck));
+    std::vector<std::string> emptied;
+    for (const std::string& line : t.view.log()) {
+        const std::string field = line.substr(std::string_view("setText ").size(), 5);
+        if (line.starts_with("setText ") &&
+            std::find(kAnswerFields.begin(), kAnswerFields.end(), field) != kAnswerFields.end()) {
+            emptied.push_back(field);
+        }
+    }
+    EXPECT_EQ(emptied,
+              (std::vector<std::string>{"Text5", "Text4", "Text6", "Text7", "Text8", "Text9"}));
+}
+
+}  // namespace
+}  // namespace rootwork
