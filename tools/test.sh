@@ -8,3 +8,6 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+
+# The .deb builds and holds the three programs with their desktop files.
+tools/check-package.sh build
