@@ -1,0 +1,5 @@
+#include "termspot/tests/mean_mark_test.h"
+
+int main(int argc, char** argv) {
+    return termspot::testing::runMeanMarkTest(argc, argv, "ru_RU.UTF-8", ",");
+}

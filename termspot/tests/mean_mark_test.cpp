@@ -1,0 +1,61 @@
+// The mean mark follows the decimal separator of the regional settings.
+
+#include "termspot/tests/mean_mark_test.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <memory>
+
+#include "termspot/tests/window_driver.h"
+
+namespace termspot::testing {
+
+class MeanMarkTest : public QObject {
+    Q_OBJECT
+public:
+    explicit MeanMarkTest(QString separator) : separator_(std::move(separator)) {}
+
+private:
+    QString separator_;
+
+private slots:
+    void initTestCase() { drillqt::prepareApplication(*qApp); }
+
+    void theWindowReadsTheSeparatorOfTheSettings() {
+        QCOMPARE(QString::fromStdString(drillqt::systemDecimalSeparator()), separator_);
+    }
+
+    // Marks 2, 5, 5, 5, 5, 5: the mean 4.5 and the grade 5 show at the sixth.
+    void theMeanMarkUsesTheSeparator() {
+        WindowDriver pupil;
+        QVERIFY(pupil.showActive());
+        pupil.click("Command2");
+        pupil.solve(1);
+        for (int problem = 2; problem <= 5; ++problem) {
+            pupil.solve(0);
+        }
+        QCOMPARE(pupil.caption("Label6"), QStringLiteral("0"));
+        pupil.typeRightAnswer();
+        pupil.click("Command1");
+        QCOMPARE(pupil.caption("Label6"), QStringLiteral("4") + separator_ + QStringLiteral("5"));
+        QCOMPARE(pupil.caption("Label4"), QStringLiteral("5"));
+        // The mean label sizes itself to its caption, growing to the right.
+        QCOMPARE(pupil.label("Label6")->x(), 4020 / 15);
+        QCOMPARE(pupil.label("Label6")->size(), pupil.label("Label6")->sizeHint());
+    }
+};
+
+int runMeanMarkTest(int argc, char** argv, const char* locale, const char* separator) {
+    // Qt reads the regional settings once, from the environment of the process.
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        qputenv(variable, locale);
+    }
+    QApplication app(argc, argv);
+    MeanMarkTest test{QString::fromUtf8(separator)};
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace termspot::testing
+
+#include "mean_mark_test.moc"

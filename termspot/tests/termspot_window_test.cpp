@@ -1,0 +1,356 @@
+// Termspot's real window: every control where its row puts it, and the whole
+// drill worked through real clicks and key presses.
+
+#include <QApplication>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shell/control_spec.h"
+#include "shell/window_frame.h"
+#include "termspot/tests/window_driver.h"
+
+namespace termspot::testing {
+namespace {
+
+using drill::ControlKind;
+using drill::ControlSpec;
+
+constexpr int kTwipsPerPixel = 15;
+
+// &H00BBGGRR& read byte by byte.
+QColor designColour(drill::Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+int pixels(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+const std::vector<ControlSpec>& rows() {
+    static const std::vector<ControlSpec> all = drill::windowControls(windowDesign());
+    return all;
+}
+
+const ControlSpec& row(const QString& name) {
+    const std::string wanted = name.toStdString();
+    return *std::find_if(rows().begin(), rows().end(),
+                         [&](const ControlSpec& r) { return r.name == wanted; });
+}
+
+// One data row per widget of the window, tagged by its name.
+void addControlRows() {
+    QTest::addColumn<QString>("name");
+    for (const ControlSpec& r : rows()) {
+        if (r.kind != ControlKind::Timer) {
+            QTest::newRow(std::string(r.name).c_str()) << toQString(r.name);
+        }
+    }
+}
+
+// The equation labels after the load: 54 points, the exponent 32.
+double loadedFontSize(const ControlSpec& r) {
+    static const std::vector<std::string_view> row54 = {"Lbla", "Lblxx", "Lblb",
+                                                        "Lblx", "Lblc",  "Lbl0"};
+    if (std::find(row54.begin(), row54.end(), r.name) != row54.end()) {
+        return 54;
+    }
+    return r.name == "LblSt2" ? 32 : r.fontSize;
+}
+
+Qt::Alignment horizontal(drill::Align align) {
+    switch (align) {
+        case drill::Align::Left:
+            return Qt::AlignLeft;
+        case drill::Align::Right:
+            return Qt::AlignRight;
+        case drill::Align::Centre:
+            return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+class TermspotWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowDriver> pupil_;
+
+    WindowDriver& pupil() { return *pupil_; }
+
+    void start() {
+        QVERIFY(pupil().showActive());
+        pupil().click("Command2");
+    }
+
+private slots:
+    void initTestCase() { drillqt::prepareApplication(*qApp); }
+    void init() { pupil_ = std::make_unique<WindowDriver>(); }
+    void cleanup() { pupil_.reset(); }
+
+    void theWindowIsForm1WithItsCreditLine() {
+        QCOMPARE(pupil().form().objectName(), QStringLiteral("Form1"));
+        QCOMPARE(pupil().form().windowTitle(), toQString(windowDesign().title));
+        QCOMPARE(pupil().form().size(), QSize(792, 568));
+    }
+
+    void everyControlIsAChildOfForm1OrFrame1_data() { addControlRows(); }
+    void everyControlIsAChildOfForm1OrFrame1() {
+        QFETCH(QString, name);
+        const ControlSpec& r = row(name);
+        QWidget* control = pupil().find(name.toStdString());
+        QVERIFY(control != nullptr);
+        const QString parent = r.parent.empty() ? QStringLiteral("Form1") : toQString(r.parent);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        switch (r.kind) {
+            case ControlKind::Label:
+                QVERIFY(qobject_cast<QLabel*>(control) != nullptr);
+                break;
+            case ControlKind::TextBox:
+                QVERIFY(qobject_cast<QLineEdit*>(control) != nullptr);
+                break;
+            case ControlKind::Button:
+                QVERIFY(qobject_cast<QPushButton*>(control) != nullptr);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // 15 twips to the pixel. A self-sizing label keeps its row's left and top
+    // and takes the size of its caption in its font.
+    void everyControlStandsWhereItsRowPutsIt_data() { addControlRows(); }
+    void everyControlStandsWhereItsRowPutsIt() {
+        QFETCH(QString, name);
+        const ControlSpec& r = row(name);
+        QWidget* control = pupil().find(name.toStdString());
+        const QRect placed = control->geometry();
+        QCOMPARE(placed.topLeft(), QPoint(pixels(r.left), pixels(r.top)));
+        if (r.autoSize) {
+            auto* label = qobject_cast<QLabel*>(control);
+            QVERIFY(label != nullptr);
+            // An empty caption takes no width at all.
+            const int width = label->text().isEmpty() ? 0 : label->sizeHint().width();
+            QCOMPARE(placed.size(), QSize(width, label->sizeHint().height()));
+        } else {
+            QCOMPARE(placed.size(), QSize(pixels(r.width), pixels(r.height)));
+        }
+    }
+
+    void everyControlHasItsRowsColours_data() { addControlRows(); }
+    void everyControlHasItsRowsColours() {
+        QFETCH(QString, name);
+        const ControlSpec& r = row(name);
+        if (r.kind == ControlKind::Shape) {
+            QSKIP("the shape paints itself; the adapter's tests look at its pixels");
+        }
+        QWidget* control = pupil().find(name.toStdString());
+        QPalette::ColorRole back = QPalette::Window;
+        QPalette::ColorRole fore = QPalette::WindowText;
+        if (r.kind == ControlKind::TextBox) {
+            back = QPalette::Base;
+            fore = QPalette::Text;
+        } else if (r.kind == ControlKind::Button) {
+            back = QPalette::Button;
+            fore = QPalette::ButtonText;
+        }
+        const QPalette standard = QApplication::palette(control);
+        const auto expected = [&](drill::Colour colour, QPalette::ColorRole role) {
+            return colour == drill::kSystemColour ? standard.color(role) : designColour(colour);
+        };
+        QCOMPARE(control->palette().color(back), expected(r.back, back));
+        QCOMPARE(control->palette().color(fore), expected(r.fore, fore));
+        if (r.kind == ControlKind::Label) {
+            QVERIFY2(control->autoFillBackground(), "labels paint their own background");
+        }
+    }
+
+    void everyControlHasItsRowsFontAndAlignment_data() { addControlRows(); }
+    void everyControlHasItsRowsFontAndAlignment() {
+        QFETCH(QString, name);
+        const ControlSpec& r = row(name);
+        if (r.fontFace.empty()) {
+            QSKIP("no font in the row");
+        }
+        QWidget* control = pupil().find(name.toStdString());
+        const QFont font = control->font();
+        QCOMPARE(font.family(), toQString(r.fontFace));
+        QCOMPARE(font.pointSizeF(), loadedFontSize(r));
+        QCOMPARE(static_cast<int>(font.weight()), r.weight);
+        QCOMPARE(font.italic(), r.italic);
+        QCOMPARE(font.underline(), r.underline);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, horizontal(r.align));
+            QCOMPARE(label->text(), toQString(r.caption));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, horizontal(r.align));
+        }
+    }
+
+    void beforeStartOnlyStartCanBeUsed() {
+        QVERIFY(pupil().showActive());
+        QVERIFY(pupil().shown("Command2"));
+        QVERIFY(!pupil().shown("Command1"));
+        QVERIFY(!pupil().shown("Command3"));
+        for (const char* name : {"Text4", "Text5", "Text6"}) {
+            QVERIFY2(!pupil().field(name)->isEnabled(), name);
+            pupil().type(name, QStringLiteral("5"));
+            QVERIFY2(pupil().field(name)->text().isEmpty(), name);
+        }
+        QCOMPARE(pupil().caption("Label13"), QStringLiteral("00"));
+        QVERIFY(!pupil().shown("Label15"));
+        QCOMPARE(pupil().caption("Label12"), QString());
+    }
+
+    void enterPressesStart() {
+        QVERIFY(pupil().showActive());
+        QTest::keyClick(&pupil().form(), Qt::Key_Return);
+        QVERIFY(!pupil().shown("Command2"));
+        QVERIFY(pupil().field("Text4")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+        QCOMPARE(pupil().label("Lbla")->font().family(), QStringLiteral("Courier New"));
+    }
+
+    // The row is centred on 5750 twips and its labels touch, to the pixel.
+    void startDrawsTheEquationAsOneCentredRow() {
+        start();
+        static const std::vector<std::vector<const char*>> orders = {
+            {"Lblb", "Lblx", "Lblc", "Lbla", "Lblxx", "LblSt2", "Lbl0"},
+            {"Lblb", "Lblx", "Lbla", "Lblxx", "LblSt2", "Lblc", "Lbl0"},
+            {"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"},
+            {"Lbla", "Lblxx", "LblSt2", "Lblc", "Lblb", "Lblx", "Lbl0"},
+            {"Lblc", "Lblb", "Lblx", "Lbla", "Lblxx", "LblSt2", "Lbl0"},
+            {"Lblc", "Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lbl0"}};
+        // Each label stands where the one before it ends, to the pixel the
+        // window rounds to; empty labels are 0 pixels wide.
+        const auto touches = [&](const std::vector<const char*>& order) {
+            for (std::size_t i = 1; i < order.size(); ++i) {
+                const QLabel* before = pupil().label(order[i - 1]);
+                if (std::abs(pupil().label(order[i])->x() - (before->x() + before->width())) > 1) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const auto found = std::find_if(orders.begin(), orders.end(), touches);
+        QVERIFY2(found != orders.end(), "the labels do not touch in any of the six orders");
+        int total = 0;
+        for (const char* l : *found) {
+            total += pupil().label(l)->width();
+            QCOMPARE(pupil().label(l)->y(), pixels(3600));
+        }
+        const double centredLeft = (11500.0 / kTwipsPerPixel - total) / 2;
+        QVERIFY(std::abs(pupil().label(found->front())->x() - centredLeft) <= 1);
+    }
+
+    void aWrongAnswerEmptiesTheFieldsAndTheClockRunsOn() {
+        start();
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+        pupil().type("Text4", QString::number(pupil().drill().a()));
+        pupil().type("Text5", QString::number(pupil().drill().b() + 1));
+        QVERIFY(!pupil().shown("Command1"));
+        pupil().type("Text6", QString::number(pupil().drill().c()));
+        QVERIFY(pupil().shown("Command1"));
+        pupil().click("Command1");
+
+        QCOMPARE(pupil().caption("Label12"), QStringLiteral("Неправильно!"));
+        QCOMPARE(pupil().label("Label12")->x(), pixels(5925));
+        for (const char* name : {"Text4", "Text5", "Text6"}) {
+            QVERIFY2(pupil().field(name)->text().isEmpty(), name);
+            QVERIFY2(pupil().field(name)->isEnabled(), name);
+        }
+        QVERIFY(!pupil().shown("Command1"));
+        QVERIFY(!pupil().shown("Command3"));
+        QCOMPARE(pupil().field("Text3")->text(), QStringLiteral("1"));
+        QVERIFY(pupil().app().window().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    }
+
+    void aRightAnswerStaysOnViewAndNextBringsANewProblem() {
+        start();
+        pupil().typeRightAnswer();
+        const QRect checkPlace = pupil().button("Command1")->geometry();
+        pupil().click("Command1");
+
+        QCOMPARE(pupil().caption("Label12"), QStringLiteral("Правильно!"));
+        QVERIFY(pupil().shown("Command3"));
+        QVERIFY(!pupil().shown("Command1"));
+        QCOMPARE(pupil().button("Command3")->geometry(), checkPlace);
+        QCOMPARE(pupil().field("Text4")->text(), QString::number(pupil().drill().a()));
+        QCOMPARE(pupil().field("Text5")->text(), QString::number(pupil().drill().b()));
+        QCOMPARE(pupil().field("Text6")->text(), QString::number(pupil().drill().c()));
+        for (const char* name : {"Text4", "Text5", "Text6"}) {
+            QVERIFY2(!pupil().field(name)->isEnabled(), name);
+        }
+        QCOMPARE(pupil().field("Text1")->text(), QStringLiteral("1"));
+        QCOMPARE(pupil().field("Text2")->text(), QStringLiteral("1"));
+        QVERIFY(!pupil().app().window().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+
+        pupil().click("Command3");
+        QCOMPARE(pupil().caption("Label12"), QString());
+        QVERIFY(!pupil().shown("Command3"));
+        QVERIFY(!pupil().shown("Command1"));
+        for (const char* name : {"Text4", "Text5", "Text6"}) {
+            QVERIFY2(pupil().field(name)->text().isEmpty(), name);
+            QVERIFY2(pupil().field(name)->isEnabled(), name);
+        }
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+        QCOMPARE(pupil().caption("Label13"), QStringLiteral("00"));
+        QCOMPARE(pupil().app().program().score().problemNumber(), 2);
+    }
+
+    // With c = 0 nothing but an emptied box is needed for c: it reads as 0.
+    void aBoxEmptiedAfterCheckAppearedReadsZero() {
+        start();
+        pupil().typeAnswer(pupil().drill().a(), pupil().drill().b(), pupil().drill().c() + 3);
+        QVERIFY(pupil().shown("Command1"));
+        pupil().clear("Text6");
+        QVERIFY(pupil().field("Text6")->text().isEmpty());
+        QVERIFY(pupil().shown("Command1"));
+        pupil().click("Command1");
+        const bool cIsZero = pupil().drill().c() == 0;
+        QCOMPARE(pupil().caption("Label12"),
+                 cIsZero ? QStringLiteral("Правильно!") : QStringLiteral("Неправильно!"));
+    }
+
+    void tabLeadsFromAToBToC() {
+        start();
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+        QTest::keyClick(pupil().field("Text4"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text5"));
+        QTest::keyClick(pupil().field("Text5"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text6"));
+        // Past the hidden buttons and the disabled counters, back to a.
+        QTest::keyClick(pupil().field("Text6"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+    }
+
+    void theScoreCountsSolvedAndFirstTryProblems() {
+        start();
+        pupil().solve(0);
+        pupil().solve(2);
+        pupil().solve(1);
+        QCOMPARE(pupil().field("Text1")->text(), QStringLiteral("3"));
+        QCOMPARE(pupil().field("Text2")->text(), QStringLiteral("1"));
+        QCOMPARE(pupil().field("Text3")->text(), QStringLiteral("3"));
+        // The mean and the grade wait for the sixth problem.
+        QCOMPARE(pupil().caption("Label6"), QStringLiteral("0"));
+        QCOMPARE(pupil().caption("Label4"), QStringLiteral("0"));
+    }
+};
+
+}  // namespace termspot::testing
+
+QTEST_MAIN(termspot::testing::TermspotWindowTest)
+#include "termspot_window_test.moc"
