@@ -1,0 +1,285 @@
+// Rootwork on a fake window for thousands of problems: every equation, its
+// roots, captions, row, sign pattern and history stretch, every verdict in both
+// entry modes and the whole score checked against the test's own working.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "reliability/expected_verdicts.h"
+#include "reliability/soak_harness.h"
+#include "rootwork/rational_root_drill.h"
+#include "rootwork/rootwork_window.h"
+
+namespace reliability {
+namespace {
+
+using rootwork::Equation;
+using rootwork::Fraction;
+using rootwork::RationalRootDrill;
+
+constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
+                                                  "Lblx", "Lblc",  "Lbl0"};
+// The equations that pass the test on the leading coefficient, per sign digit.
+constexpr int kSupplyPerDigit = 88;
+constexpr int kStretch = 350;
+constexpr int kLastProblemOfARun = 500;
+constexpr std::string_view kToInteger = "Целый?";
+
+std::string xTermCaption(int value) {
+    if (value == 1 || value == -1) {
+        return value > 0 ? "+" : "-";
+    }
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
+
+std::string constantCaption(int value) {
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
+
+std::string fractionText(Fraction root) {
+    return std::to_string(root.numerator) + "/" + std::to_string(root.denominator);
+}
+
+// The answer shapes: Check comes up when a shape that holds the changed field
+// has every field filled, hidden ones included.
+const std::vector<std::vector<std::string_view>>& answerShapes() {
+    static const std::vector<std::vector<std::string_view>> shapes = {
+        {"Text7", "Text6", "Text8", "Text9"},
+        {"Text7", "Text6", "Text5"},
+        {"Text4", "Text8", "Text9"}};
+    return shapes;
+}
+
+class RootworkAdapter {
+public:
+    explicit RootworkAdapter(std::uint32_t seed) : program_(rootwork::windowDesign(), seed) {}
+
+    ProgramOnFakeWindow<RationalRootDrill>& program() { return program_; }
+    const drill::WindowDesign& design() const { return rootwork::windowDesign(); }
+
+    std::string describe() {
+        const auto& drill = program_.drill();
+        const Equation e = drill.equation();
+        return std::to_string(e.a) + "x2 " + std::to_string(e.b) + "x " + std::to_string(e.c) +
+               ", roots " + fractionText(drill.x1()) + " " + fractionText(drill.x2()) +
+               ", sign digit " + std::to_string(drill.signDigit());
+    }
+
+    void checkProblem(int problem) {
+        const auto& drill = program_.drill();
+        const auto& view = program_.view();
+        const Equation e = drill.equation();
+        const std::string where = "problem " + std::to_string(problem) + " (" + describe() + ")";
+
+        EXPECT_GE(e.a, 2) << where;
+        EXPECT_LE(e.a, 9) << where;
+        EXPECT_NE(e.b, 0) << where;
+        EXPECT_NE(e.c, 0) << where;
+        EXPECT_LE(std::abs(e.b), 17) << where;
+        EXPECT_LE(std::abs(e.c), 36) << where;
+        EXPECT_EQ(std::gcd(std::gcd(static_cast<int>(e.a), static_cast<int>(e.b)), e.c), 1)
+            << where << ": the coefficients keep a common factor";
+
+        // Both roots in lowest terms, different, solving the equation, and not
+        // both integers.
+        for (const Fraction root : {drill.x1(), drill.x2()}) {
+            EXPECT_GT(root.denominator, 0) << where;
+            EXPECT_NE(root.numerator, 0) << where;
+            EXPECT_EQ(std::gcd(static_cast<int>(root.numerator), root.denominator), 1) << where;
+            const long n = root.numerator;
+            const long d = root.denominator;
+            EXPECT_EQ(e.a * n * n + e.b * n * d + e.c * d * d, 0)
+                << where << ": " << fractionText(root) << " is no root";
+        }
+        EXPECT_FALSE(drill.x1() == drill.x2()) << where;
+        EXPECT_FALSE(drill.x1().denominator == 1 && drill.x2().denominator == 1) << where;
+
+        // The drawn numerators: magnitudes 1..9, the smaller first; their signs
+        // give the sign digit, and the signs of b and c follow from it.
+        const int draw1 = drill.draw1();
+        const int draw2 = drill.draw2();
+        EXPECT_LT(std::abs(draw1), std::abs(draw2)) << where;
+        EXPECT_GE(std::abs(draw1), 1) << where;
+        EXPECT_LE(std::abs(draw2), 9) << where;
+        const int digit = 1 + (draw1 < 0 ? 1 : 0) + (draw2 < 0 ? 2 : 0);
+        EXPECT_EQ(drill.signDigit(), digit) << where;
+        constexpr std::array<std::array<int, 2>, 4> kSigns = {{{-1, 1}, {-1, -1}, {1, -1}, {1, 1}}};
+        EXPECT_EQ(e.b > 0 ? 1 : -1, kSigns[static_cast<std::size_t>(digit - 1)][0]) << where;
+        EXPECT_EQ(e.c > 0 ? 1 : -1, kSigns[static_cast<std::size_t>(digit - 1)][1]) << where;
+        signBlocks_.add(problem, digit);
+
+        EXPECT_EQ(view.getCaption("Lbla"), std::to_string(e.a)) << where;
+        EXPECT_EQ(view.getCaption("Lblb"), xTermCaption(e.b)) << where;
+        EXPECT_EQ(view.getCaption("Lblc"), constantCaption(e.c)) << where;
+        EXPECT_EQ(rowFault(view, kRow), "") << where;
+
+        // A new problem opens with both roots as fractions.
+        EXPECT_EQ(view.focus(), "Text7") << where;
+        for (const std::string_view field : {"Text6", "Text7", "Text8", "Text9"}) {
+            EXPECT_TRUE(view.isVisible(field)) << where << ", " << field;
+        }
+        EXPECT_FALSE(view.isVisible("Text4")) << where;
+        EXPECT_FALSE(view.isVisible("Text5")) << where;
+        for (const std::string_view toggle : {"Command4", "Command5"}) {
+            EXPECT_TRUE(view.isEnabled(toggle)) << where << ", " << toggle;
+            EXPECT_EQ(view.getCaption(toggle), kToInteger) << where << ", " << toggle;
+        }
+
+        // No repeat inside a history stretch. A stretch that has used up all
+        // the equations of a sign digit starts anew; within a run's 500
+        // problems that never happens.
+        if (digitCount(digit) >= kSupplyPerDigit) {
+            EXPECT_GT(problem, kLastProblemOfARun) << where << ": the supply ran out";
+            stretch_.clear();
+        }
+        for (const auto& [shown, shownDigit] : stretch_) {
+            EXPECT_FALSE(shown == e) << where << ": repeats an equation of its stretch";
+        }
+    }
+
+    std::vector<std::string_view> typableFields() const {
+        const auto& view = program_.view();
+        std::vector<std::string_view> fields;
+        if (view.isVisible("Text4")) {
+            fields.push_back("Text4");
+        } else {
+            fields.insert(fields.end(), {"Text7", "Text6"});
+        }
+        if (view.isVisible("Text5")) {
+            fields.push_back("Text5");
+        } else {
+            fields.insert(fields.end(), {"Text8", "Text9"});
+        }
+        return fields;
+    }
+
+    // Either root first; an integer root typed as an integer now and then,
+    // the toggles clicked to get there, and sometimes clicked there and back.
+    std::vector<Entry> rightAnswer(std::mt19937& engine) {
+        const auto& drill = program_.drill();
+        std::bernoulli_distribution coin(0.5);
+        const bool swapped = coin(engine);
+        const Fraction first = swapped ? drill.x2() : drill.x1();
+        const Fraction second = swapped ? drill.x1() : drill.x2();
+        const bool firstAsInteger = first.denominator == 1 && coin(engine);
+        const bool secondAsInteger = second.denominator == 1 && coin(engine);
+        setMode("Command4", "Text4", firstAsInteger, engine);
+        setMode("Command5", "Text5", secondAsInteger, engine);
+
+        std::vector<Entry> entries;
+        if (firstAsInteger) {
+            entries.push_back({"Text4", decorated(first.numerator, engine)});
+        } else {
+            entries.push_back({"Text7", decorated(first.numerator, engine)});
+            entries.push_back({"Text6", decorated(first.denominator, engine)});
+        }
+        if (secondAsInteger) {
+            entries.push_back({"Text5", decorated(second.numerator, engine)});
+        } else {
+            entries.push_back({"Text8", decorated(second.numerator, engine)});
+            entries.push_back({"Text9", decorated(second.denominator, engine)});
+        }
+        std::shuffle(entries.begin(), entries.end(), engine);
+        return entries;
+    }
+
+    bool readyAfter(std::string_view field) const {
+        const auto& view = program_.view();
+        for (const auto& shape : answerShapes()) {
+            if (std::find(shape.begin(), shape.end(), field) == shape.end()) {
+                continue;
+            }
+            if (std::none_of(shape.begin(), shape.end(),
+                             [&](std::string_view f) { return view.getText(f).empty(); })) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool expectedRight() const {
+        const auto& drill = program_.drill();
+        const auto& view = program_.view();
+        const RootworkTexts texts{view.getText("Text4"), view.getText("Text5"),
+                                  view.getText("Text6"), view.getText("Text7"),
+                                  view.getText("Text8"), view.getText("Text9")};
+        return rootworkRight({drill.x1().numerator, drill.x1().denominator},
+                             {drill.x2().numerator, drill.x2().denominator}, texts);
+    }
+
+    void solved(int problem) {
+        const auto& drill = program_.drill();
+        // The toggles are locked while the solved problem stands.
+        EXPECT_FALSE(program_.view().isEnabled("Command4")) << "problem " << problem;
+        EXPECT_FALSE(program_.view().isEnabled("Command5")) << "problem " << problem;
+        stretch_.push_back({drill.equation(), drill.signDigit()});
+        if ((problem + 1) % kStretch == 0) {
+            stretch_.clear();
+        }
+    }
+
+private:
+    int digitCount(int digit) const {
+        return static_cast<int>(std::count_if(stretch_.begin(), stretch_.end(),
+                                              [&](const auto& e) { return e.second == digit; }));
+    }
+
+    // Clicks the root's toggle until its integer field is shown or hidden as
+    // wanted; now and then clicks it twice more, which must change nothing.
+    void setMode(std::string_view toggle, std::string_view integerField, bool integer,
+                 std::mt19937& engine) {
+        auto& view = program_.view();
+        if (view.isVisible(integerField) != integer) {
+            program_.click(toggle);
+        }
+        EXPECT_EQ(view.isVisible(integerField), integer) << toggle << " did not switch the mode";
+        if (std::uniform_int_distribution<int>(0, 9)(engine) == 0) {
+            std::array<std::string, 6> before;
+            const std::array<std::string_view, 6> fields = {"Text4", "Text5", "Text6",
+                                                            "Text7", "Text8", "Text9"};
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                before[i] = view.getText(fields[i]);
+            }
+            program_.click(toggle);
+            program_.click(toggle);
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                EXPECT_EQ(view.getText(fields[i]), before[i])
+                    << toggle << " there and back changed " << fields[i];
+            }
+            EXPECT_EQ(view.isVisible(integerField), integer);
+        }
+    }
+
+    ProgramOnFakeWindow<RationalRootDrill> program_;
+    SignBlockCheck signBlocks_;
+    std::vector<std::pair<Equation, int>> stretch_;
+};
+
+class RootworkSoak : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(RootworkSoak, FiveThousandProblems) {
+    RootworkAdapter adapter(GetParam());
+    Soak<RootworkAdapter> soak(adapter, GetParam() * 7 + 2);
+    soak.run(5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RootworkSoak, ::testing::Values(2u, 54321u, 86398u));
+
+TEST(RootworkLimits, ThirtyThreeThousandWrongAnswers) {
+    RootworkAdapter adapter(778);
+    runAttemptLimit(adapter);
+}
+
+TEST(RootworkMemory, TenThousandProblemsWithoutGrowth) {
+    RootworkAdapter adapter(780);
+    runWithoutGrowth(adapter);
+}
+
+}  // namespace
+}  // namespace reliability

@@ -1,0 +1,628 @@
+#pragma once
+
+// What the soak runs of the three programs share: a whole program on a fake
+// window, a score kept by the test's own arithmetic, the check of the equation
+// row's chaining, and the hostile answers an automated pupil mixes in.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reliability/heap_use.h"
+#include "shell/control_spec.h"
+#include "shell/drill_cycle.h"
+#include "shell/drill_program.h"
+#include "shell/drill_score.h"
+#include "shell/testing/fake_drill_view.h"
+#include "shell/window_frame.h"
+
+namespace reliability {
+
+using namespace std::string_literals;
+
+inline constexpr std::string_view kCheck = "Command1";
+inline constexpr std::string_view kStart = "Command2";
+inline constexpr std::string_view kNext = "Command3";
+inline constexpr std::string_view kVerdictLabel = "Label12";
+inline constexpr std::string_view kRight = "Правильно!";
+inline constexpr std::string_view kWrong = "Неправильно!";
+
+// One program as its window runs it, on the fake view: the real cycle, score,
+// clocks and drill, the program's own random source seeded as the load seeds it.
+template <class Drill>
+class ProgramOnFakeWindow {
+public:
+    ProgramOnFakeWindow(const drill::WindowDesign& design, std::uint32_t seed)
+        : controls_(drill::windowControls(design)), view_(controls_), program_(view_, design, ",") {
+        view_.onTextChanged = [this](std::string_view field) {
+            program_.cycle().textChanged(field);
+        };
+        program_.cycle().load(seed);
+    }
+
+    ProgramOnFakeWindow(const ProgramOnFakeWindow&) = delete;
+    ProgramOnFakeWindow& operator=(const ProgramOnFakeWindow&) = delete;
+
+    drill::testing::FakeDrillView& view() { return view_; }
+    const drill::testing::FakeDrillView& view() const { return view_; }
+    Drill& drill() { return program_.drill(); }
+    const Drill& drill() const { return const_cast<drill::DrillProgram<Drill>&>(program_).drill(); }
+    const drill::DrillScore& score() const { return program_.score(); }
+    drill::DrillCycle& cycle() { return program_.cycle(); }
+    const drill::ProblemClock& problemClock() const { return program_.problemClock(); }
+    const drill::TotalClock& totalClock() const { return program_.totalClock(); }
+
+    void click(std::string_view button) { program_.cycle().click(button); }
+    bool type(std::string_view field, std::string_view text) { return view_.type(field, text); }
+    bool checkShown() const { return view_.isVisible(kCheck); }
+    std::string verdict() const { return view_.getCaption(kVerdictLabel); }
+
+private:
+    std::vector<drill::ControlSpec> controls_;
+    drill::testing::FakeDrillView view_;
+    drill::DrillProgram<Drill> program_;
+};
+
+// The score of a run worked out by the test from the rules, without the
+// program's arithmetic: the mark table by attempts, the mean rounded to tenths
+// with ties to the even tenth, the grade with 4.5 and 2.5 lifted.
+class ScoreModel {
+public:
+    static constexpr int kCounterLimit = 32767;
+    static constexpr int kMarkedProblems = 500;
+
+    static int markFor(int attempts) {
+        if (attempts == 1) {
+            return 5;
+        }
+        if (attempts <= 3) {
+            return 2;
+        }
+        return attempts <= 9 ? 1 : 0;
+    }
+
+    void wrong() {
+        attempts_ = std::min(attempts_ + 1, kCounterLimit);
+        wrongAttempts_ = std::min(wrongAttempts_ + 1, kCounterLimit);
+    }
+
+    void right() {
+        ++solved_;
+        if (attempts_ == 1) {
+            ++firstTry_;
+        }
+        const int mark = markFor(attempts_);
+        if (solved_ <= kMarkedProblems) {
+            marks_.push_back(mark);
+        }
+        markSum_ += mark;
+        // The default rounding mode of the machine rounds ties to even.
+        mean_ = static_cast<float>(
+            std::nearbyint(static_cast<double>(markSum_) / static_cast<double>(solved_) * 10.0) /
+            10.0);
+        if (solved_ > 5) {
+            const double mean = mean_;
+            grade_ = std::fabs(mean - 4.5) < 0.01   ? 5
+                     : std::fabs(mean - 2.5) < 0.01 ? 3
+                                                    : static_cast<int>(std::nearbyint(mean));
+            meanShown_ = meanText(mean_);
+            gradeShown_ = std::to_string(grade_);
+        }
+        attempts_ = 1;
+    }
+
+    int solved() const { return solved_; }
+    int attempts() const { return attempts_; }
+    int wrongAttempts() const { return wrongAttempts_; }
+
+    // The mean as Label6 shows it under a comma separator: "5", "4,5", "0,2".
+    static std::string meanText(float mean) {
+        const long tenths = std::lround(static_cast<double>(mean) * 10.0);
+        const std::string whole = std::to_string(tenths / 10);
+        return tenths % 10 == 0 ? whole : whole + "," + std::to_string(tenths % 10);
+    }
+
+    // The program's score and the five displays against the model.
+    void expectMatches(const drill::DrillScore& score, const drill::testing::FakeDrillView& view,
+                       const std::string& where) const {
+        EXPECT_EQ(score.wrongAttempts(), wrongAttempts_) << where;
+        EXPECT_EQ(score.attemptsOnProblem(), attempts_) << where;
+        EXPECT_EQ(score.firstTrySolved(), firstTry_) << where;
+        EXPECT_EQ(score.markSum(), markSum_) << where;
+        EXPECT_EQ(score.meanMark(), mean_) << where;
+        EXPECT_EQ(score.grade(), grade_) << where;
+        EXPECT_EQ(view.getText("Text3"), std::to_string(wrongAttempts_)) << where;
+        EXPECT_EQ(view.getText("Text2"), std::to_string(firstTry_)) << where;
+        EXPECT_EQ(view.getText("Text1"), std::to_string(solved_)) << where;
+        EXPECT_EQ(view.getCaption("Label6"), meanShown_) << where;
+        EXPECT_EQ(view.getCaption("Label4"), gradeShown_) << where;
+        if (!marks_.empty()) {
+            const int last = static_cast<int>(marks_.size());
+            EXPECT_EQ(score.mark(last), marks_.back()) << where << ", mark of problem " << last;
+        }
+    }
+
+    // Every stored mark, once at the end of a run.
+    void expectMarks(const drill::DrillScore& score) const {
+        for (std::size_t i = 0; i < marks_.size(); ++i) {
+            const int problem = static_cast<int>(i) + 1;
+            EXPECT_EQ(score.mark(problem), marks_[i]) << "mark of problem " << problem;
+        }
+    }
+
+private:
+    int solved_ = 0;
+    int attempts_ = 1;
+    int wrongAttempts_ = 0;
+    int firstTry_ = 0;
+    std::vector<int> marks_;
+    std::int64_t markSum_ = 0;
+    float mean_ = 0.0f;
+    int grade_ = 0;
+    std::string meanShown_ = "0";
+    std::string gradeShown_ = "0";
+};
+
+// What is wrong with the chaining of an equation row, or "" when nothing: the
+// first label at (11500 - total width) / 2, each further one at the left edge of
+// the one before plus its width.
+inline std::string rowFault(const drill::testing::FakeDrillView& view,
+                            std::span<const std::string_view> labels) {
+    double total = 0;
+    for (const std::string_view label : labels) {
+        total += view.getWidth(label);
+    }
+    const double first = (11500.0 - total) / 2.0;
+    // The program sums in single precision; a hundredth of a twip covers that.
+    if (std::fabs(view.getLeft(labels.front()) - first) > 0.01) {
+        return std::string(labels.front()) + " at " + std::to_string(view.getLeft(labels.front())) +
+               " instead of " + std::to_string(first);
+    }
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        const double expected = view.getLeft(labels[i - 1]) + view.getWidth(labels[i - 1]);
+        if (view.getLeft(labels[i]) != expected) {
+            return std::string(labels[i]) + " at " + std::to_string(view.getLeft(labels[i])) +
+                   " instead of " + std::to_string(expected) + " after " +
+                   std::string(labels[i - 1]);
+        }
+    }
+    return "";
+}
+
+// Texts no number should be made of; several read as 0, a few as a number, and
+// each is judged by what the leading-number parse makes of it.
+inline const std::vector<std::string>& junkAnswers() {
+    static const std::vector<std::string> junk = {
+        "",      " ",      "abc",    "--1", "+-3",      ".",    "1/2", "2,5",
+        "1e999", "-1e999", "1e-999", "2e+", "\t\n",     "x",    "٣",   "0",
+        "-0",    "5zz",    "1\0 2"s, "-",   "+",        "пять", "1.5", "0.0001",
+        "99999", "-12",    "1e1",    "e5",  "\x01\x7f", "３",   "7",   "-7"};
+    return junk;
+}
+
+// The right value of an integer in one of the forms a pupil may type it.
+inline std::string decorated(int value, std::mt19937& engine) {
+    const std::string digits = std::to_string(std::abs(value));
+    const std::string sign = value < 0 ? "-" : "";
+    switch (std::uniform_int_distribution<int>(0, 7)(engine)) {
+        case 0:
+            return " " + sign + digits;
+        case 1:
+            return value < 0 ? "- " + digits : "+" + digits;
+        case 2:
+            return sign + digits + ".0";
+        case 3:
+            return sign + digits + "abc";
+        case 4:
+            return sign + "0" + digits;
+        case 5:
+            return sign + digits + "0e-1";
+        case 6:
+            return sign + digits + ",5";
+        default:
+            return sign + digits;
+    }
+}
+
+// How many wrong attempts the pupil makes before the right answer: mostly none
+// or a few, now and then enough to earn a mark of 1 or 0.
+inline int wrongAttemptsToMake(std::mt19937& engine) {
+    const int roll = std::uniform_int_distribution<int>(0, 99)(engine);
+    if (roll < 55) {
+        return 0;
+    }
+    if (roll < 80) {
+        return 1;
+    }
+    if (roll < 92) {
+        return 2;
+    }
+    if (roll < 97) {
+        return std::uniform_int_distribution<int>(3, 8)(engine);
+    }
+    return std::uniform_int_distribution<int>(9, 14)(engine);
+}
+
+// Counts the sign digits of each block of four problems 4j+1..4j+4 and reports
+// a block that does not use each of 1..4 exactly once.
+class SignBlockCheck {
+public:
+    void add(int problem, int signDigit) {
+        digits_[static_cast<std::size_t>((problem - 1) % 4)] = signDigit;
+        if (problem % 4 == 0) {
+            std::array<int, 4> sorted = digits_;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(sorted, (std::array<int, 4>{1, 2, 3, 4}))
+                << "sign digits of problems " << problem - 3 << " to " << problem << ": "
+                << digits_[0] << digits_[1] << digits_[2] << digits_[3];
+        }
+    }
+
+private:
+    std::array<int, 4> digits_{};
+};
+
+// The total clock kept by the test: the ticks of every finished problem added
+// up, shown as minutes and two-digit seconds. The soak never lets a problem run
+// for an hour, so whether the problem clock wraps at the hour does not matter.
+class TotalTimeModel {
+public:
+    void finished(int ticks) { seconds_ += ticks; }
+
+    template <class Drill>
+    void expectMatches(const ProgramOnFakeWindow<Drill>& program, const drill::WindowDesign& design,
+                       const std::string& where) const {
+        const int minutes = static_cast<int>(seconds_ / 60);
+        const int seconds = static_cast<int>(seconds_ % 60);
+        EXPECT_EQ(program.totalClock().minutes(), minutes) << where;
+        EXPECT_EQ(program.totalClock().seconds(), seconds) << where;
+        EXPECT_EQ(program.view().getCaption(design.totalClock.minutes), std::to_string(minutes))
+            << where;
+        const std::string twoDigits = (seconds < 10 ? "0" : "") + std::to_string(seconds);
+        EXPECT_EQ(program.view().getCaption(design.totalClock.seconds), twoDigits) << where;
+    }
+
+private:
+    long seconds_ = 0;
+};
+
+// Stops a soak at its first failing problem, so that one fault is reported
+// once and not five thousand times.
+inline bool failedSoFar() {
+    return ::testing::Test::HasFailure();
+}
+
+// One text typed into one answer field.
+struct Entry {
+    std::string_view field;
+    std::string text;
+};
+
+// The soak of one program. The Adapter knows the program's own rules:
+//   program(), design()             the program on its fake window and its design
+//   describe()                      the current problem, for failure reports
+//   checkProblem(problem)           the invariants of a newly made problem
+//   typableFields()                 the answer fields the pupil can type into now
+//   rightAnswer(engine)             a right answer (it may click toggles first)
+//   readyAfter(field)               whether Check must come up after that field changed
+//   expectedRight()                 the verdict the texts held now must get
+//   solved(problem)                 the problem was solved and Next is coming
+// The pupil mixes wrong attempts of four kinds into every problem: junk in every
+// field, one field far off, one field left empty (Check must stay hidden and a
+// click on it must do nothing) and one field emptied again after Check came up
+// (judged as it stands). Stray clicks on Start and Next and ticks of Timer1 come
+// in between.
+template <class Adapter>
+class Soak {
+public:
+    Soak(Adapter& adapter, std::uint32_t pupilSeed) : adapter_(adapter), engine_(pupilSeed) {}
+
+    void run(int problems) {
+        auto& program = adapter_.program();
+        for (int problem = 1; problem <= problems; ++problem) {
+            program.click(problem == 1 ? kStart : kNext);
+            if (problem > 1) {
+                time_.finished(ticks_);
+            }
+            ticks_ = 0;
+            where_ = "problem " + std::to_string(problem);
+            expectFreshProblem(problem);
+            adapter_.checkProblem(problem);
+            where_ += " (" + adapter_.describe() + ")";
+            solve();
+            if (failedSoFar()) {
+                ADD_FAILURE() << "the soak stopped at " << where_;
+                return;
+            }
+            adapter_.solved(problem);
+            // The fake view keeps a log of every call; a soak has no use for it.
+            program.view().clearLog();
+        }
+        model_.expectMarks(program.score());
+        // The pupil must really have done what the soak claims.
+        EXPECT_GT(model_.wrongAttempts(), problems / 5) << "too few wrong answers were judged";
+        EXPECT_GT(hiddenChecks_, 0) << "no click on a hidden Check was tried";
+        EXPECT_GT(zeroMarks_, 0) << "no problem needed ten attempts";
+    }
+
+    ScoreModel& model() { return model_; }
+
+private:
+    void expectFreshProblem(int problem) {
+        auto& program = adapter_.program();
+        auto& view = program.view();
+        EXPECT_EQ(program.score().problemNumber(), problem) << where_;
+        EXPECT_EQ(program.verdict(), "") << where_;
+        EXPECT_FALSE(program.checkShown()) << where_;
+        EXPECT_FALSE(view.isVisible(kNext)) << where_;
+        EXPECT_FALSE(view.isVisible(kStart)) << where_;
+        EXPECT_TRUE(view.timerEnabled()) << where_;
+        for (const std::string_view field : program.drill().answerFields()) {
+            EXPECT_TRUE(view.isEnabled(field)) << where_ << ", " << field;
+            EXPECT_EQ(view.getText(field), "") << where_ << ", " << field;
+        }
+        EXPECT_EQ(program.problemClock().minutes(), 0) << where_;
+        EXPECT_EQ(program.problemClock().seconds(), 0) << where_;
+        time_.expectMatches(program, adapter_.design(), where_);
+    }
+
+    void solve() {
+        const int wrongs = wrongAttemptsToMake(engine_);
+        for (int i = 0; i < wrongs; ++i) {
+            strayEvents();
+            if (attempt(wrongAnswer())) {
+                return;
+            }
+            if (failedSoFar()) {
+                return;
+            }
+        }
+        // A right answer left incomplete cannot happen, so the second try is
+        // only there for a pupil whose earlier texts still stand in hidden fields.
+        for (int tries = 0; tries < 2; ++tries) {
+            strayEvents();
+            if (attempt(adapter_.rightAnswer(engine_))) {
+                expectSolved();
+                return;
+            }
+        }
+        ADD_FAILURE() << where_ << ": a right answer was not taken";
+    }
+
+    std::vector<Entry> wrongAnswer() {
+        const auto& junk = junkAnswers();
+        std::uniform_int_distribution<std::size_t> pickJunk(0, junk.size() - 1);
+        switch (std::uniform_int_distribution<int>(0, 3)(engine_)) {
+            case 0: {
+                std::vector<Entry> entries;
+                for (const std::string_view field : adapter_.typableFields()) {
+                    entries.push_back({field, junk[pickJunk(engine_)]});
+                }
+                return entries;
+            }
+            case 1: {
+                // No coefficient, root or part of a root is 99.
+                std::vector<Entry> entries = adapter_.rightAnswer(engine_);
+                pickOne(entries).text = "99";
+                return entries;
+            }
+            case 2: {
+                std::vector<Entry> entries = adapter_.rightAnswer(engine_);
+                entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(pickIndex(entries)));
+                return entries;
+            }
+            default: {
+                std::vector<Entry> entries = adapter_.rightAnswer(engine_);
+                entries.push_back({pickOne(entries).field, ""});
+                return entries;
+            }
+        }
+    }
+
+    std::size_t pickIndex(const std::vector<Entry>& entries) {
+        return std::uniform_int_distribution<std::size_t>(0, entries.size() - 1)(engine_);
+    }
+    Entry& pickOne(std::vector<Entry>& entries) { return entries[pickIndex(entries)]; }
+
+    // Clicks on buttons that are hidden now and ticks of the clock; none may
+    // change anything but the problem clock.
+    void strayEvents() {
+        auto& program = adapter_.program();
+        const int roll = std::uniform_int_distribution<int>(0, 19)(engine_);
+        if (roll == 0) {
+            program.click(kStart);
+        } else if (roll == 1) {
+            program.click(kNext);
+        }
+        const int ticks = std::uniform_int_distribution<int>(0, 40)(engine_);
+        for (int i = 0; i < ticks; ++i) {
+            program.cycle().tick();
+        }
+        ticks_ += ticks;
+        EXPECT_EQ(program.problemClock().minutes(), ticks_ / 60) << where_;
+        EXPECT_EQ(program.problemClock().seconds(), ticks_ % 60) << where_;
+        EXPECT_EQ(program.score().problemNumber(), model_.solved() + 1) << where_;
+    }
+
+    // Types the entries, then clicks Check. Returns whether the problem got
+    // solved.
+    bool attempt(const std::vector<Entry>& entries) {
+        auto& program = adapter_.program();
+        bool shown = false;
+        for (const Entry& entry : entries) {
+            const bool changes = program.view().getText(entry.field) != entry.text;
+            EXPECT_TRUE(program.type(entry.field, entry.text))
+                << where_ << ": cannot type into " << entry.field;
+            if (changes && adapter_.readyAfter(entry.field)) {
+                shown = true;
+            }
+            EXPECT_EQ(program.checkShown(), shown)
+                << where_ << ", after typing \"" << entry.text << "\" into " << entry.field;
+        }
+        const std::string verdictBefore = program.verdict();
+        if (!shown) {
+            program.click(kCheck);
+            EXPECT_EQ(program.verdict(), verdictBefore) << where_ << ": a hidden Check judged";
+            model_.expectMatches(program.score(), program.view(), where_ + ", hidden Check");
+            ++hiddenChecks_;
+            return false;
+        }
+        const bool right = adapter_.expectedRight();
+        program.click(kCheck);
+        if (right) {
+            if (model_.attempts() >= 10) {
+                ++zeroMarks_;
+            }
+            model_.right();
+        } else {
+            model_.wrong();
+        }
+        EXPECT_EQ(program.verdict(), right ? kRight : kWrong) << where_ << ", " << texts();
+        EXPECT_FALSE(program.checkShown()) << where_;
+        model_.expectMatches(program.score(), program.view(), where_);
+        if (!right) {
+            for (const std::string_view field : program.drill().answerFields()) {
+                EXPECT_EQ(program.view().getText(field), "") << where_ << ", " << field;
+            }
+        }
+        return right;
+    }
+
+    void expectSolved() {
+        auto& program = adapter_.program();
+        auto& view = program.view();
+        EXPECT_TRUE(view.isVisible(kNext)) << where_;
+        EXPECT_FALSE(view.timerEnabled()) << where_;
+        for (const std::string_view field : program.drill().answerFields()) {
+            EXPECT_FALSE(view.isEnabled(field)) << where_ << ", " << field;
+        }
+        // Ticks and stray clicks while solved change nothing.
+        const drill::Int16 seconds = program.problemClock().seconds();
+        program.cycle().tick();
+        program.click(kStart);
+        program.click(kCheck);
+        EXPECT_EQ(program.problemClock().seconds(), seconds) << where_;
+        EXPECT_EQ(program.verdict(), kRight) << where_;
+    }
+
+    std::string texts() const {
+        std::string shown;
+        for (const std::string_view field : adapter_.program().drill().answerFields()) {
+            shown += std::string(field) + "=\"" + adapter_.program().view().getText(field) + "\" ";
+        }
+        return shown;
+    }
+
+    Adapter& adapter_;
+    std::mt19937 engine_;
+    ScoreModel model_;
+    TotalTimeModel time_;
+    int ticks_ = 0;
+    int hiddenChecks_ = 0;
+    int zeroMarks_ = 0;
+    std::string where_;
+};
+
+// 33000 wrong answers to one problem: the counters stop at 32767, the problem
+// solved at last earns 0, and the next problem is taken as usual.
+template <class Adapter>
+void runAttemptLimit(Adapter& adapter) {
+    auto& program = adapter.program();
+    ScoreModel model;
+    const std::array<std::string, 5> wrongTexts = {"0", "abc", "1e999", "--1", "99"};
+    program.click(kStart);
+    for (int attempt = 0; attempt < 33000; ++attempt) {
+        for (const std::string_view field : adapter.typableFields()) {
+            program.type(field, wrongTexts[static_cast<std::size_t>(attempt) % wrongTexts.size()]);
+        }
+        ASSERT_TRUE(program.checkShown()) << "attempt " << attempt + 1;
+        program.click(kCheck);
+        ASSERT_EQ(program.verdict(), kWrong) << "attempt " << attempt + 1;
+        model.wrong();
+        if (attempt % 1000 == 0) {
+            program.view().clearLog();
+        }
+    }
+    model.expectMatches(program.score(), program.view(), "after 33000 wrong answers");
+    EXPECT_EQ(program.score().wrongAttempts(), 32767);
+    EXPECT_EQ(program.view().getText("Text3"), "32767");
+
+    std::mt19937 engine(1);
+    for (const Entry& entry : adapter.rightAnswer(engine)) {
+        program.type(entry.field, entry.text);
+    }
+    program.click(kCheck);
+    ASSERT_EQ(program.verdict(), kRight);
+    model.right();
+    EXPECT_EQ(program.score().mark(1), 0);
+    model.expectMatches(program.score(), program.view(), "solved after 33000 wrong answers");
+
+    program.click(kNext);
+    adapter.checkProblem(2);
+    for (const Entry& entry : adapter.rightAnswer(engine)) {
+        program.type(entry.field, entry.text);
+    }
+    program.click(kCheck);
+    ASSERT_EQ(program.verdict(), kRight);
+    model.right();
+    EXPECT_EQ(program.score().mark(2), 5);
+    model.expectMatches(program.score(), program.view(), "the problem after");
+}
+
+// Ten thousand problems, every third with a wrong answer first: the heap in use
+// after problem 10000 must be what it was after problem 1000. The fake view's
+// log is emptied after every problem and its buffer left out of the count;
+// every text typed is short enough to need no heap of its own.
+template <class Adapter>
+void runWithoutGrowth(Adapter& adapter) {
+    auto& program = adapter.program();
+    std::mt19937 engine(5);
+    const auto inUse = [&program] {
+        HeapUse use = heapInUse();
+        const auto logBuffer = program.view().log().capacity();
+        if (logBuffer > 0) {
+            use.blocks -= 1;
+            use.bytes -= static_cast<std::int64_t>(logBuffer * sizeof(std::string));
+        }
+        return use;
+    };
+    HeapUse warm;
+    program.click(kStart);
+    for (int problem = 1; problem <= 10000; ++problem) {
+        if (problem % 3 == 0) {
+            for (const std::string_view field : adapter.typableFields()) {
+                program.type(field, "abc");
+            }
+            program.click(kCheck);
+            ASSERT_EQ(program.verdict(), kWrong) << "problem " << problem;
+        }
+        for (const Entry& entry : adapter.rightAnswer(engine)) {
+            program.type(entry.field, entry.text);
+        }
+        program.click(kCheck);
+        ASSERT_EQ(program.verdict(), kRight) << "problem " << problem;
+        program.view().clearLog();
+        if (problem == 1000) {
+            warm = inUse();
+        }
+        if (problem == 10000) {
+            const HeapUse last = inUse();
+            EXPECT_EQ(last.blocks, warm.blocks) << "heap blocks in use grew between problem 1000 "
+                                                   "and problem 10000";
+            EXPECT_LE(last.bytes, warm.bytes) << "heap bytes in use grew between problem 1000 "
+                                                 "and problem 10000";
+            EXPECT_GT(warm.blocks, 0) << "the heap is not being counted";
+        }
+        program.click(kNext);
+    }
+}
+
+}  // namespace reliability

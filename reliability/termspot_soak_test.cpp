@@ -1,0 +1,191 @@
+// Termspot on a fake window for thousands of problems: every problem's
+// coefficients, captions and row, every verdict and the whole score checked
+// against the test's own working.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "reliability/expected_verdicts.h"
+#include "reliability/soak_harness.h"
+#include "termspot/coefficient_drill.h"
+#include "termspot/termspot_window.h"
+
+namespace reliability {
+namespace {
+
+using termspot::CoefficientDrill;
+
+// The caption of a coefficient before an x: "+7", "-7", and the sign alone
+// for 1 and -1; a zero term is empty.
+std::string xTermCaption(int value) {
+    if (value == 0) {
+        return "";
+    }
+    if (value == 1 || value == -1) {
+        return value > 0 ? "+" : "-";
+    }
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
+
+std::string constantCaption(int value) {
+    return value == 0 ? "" : (value > 0 ? "+" : "") + std::to_string(value);
+}
+
+// The six orders of the terms, written out again from the design's table.
+struct Order {
+    const char* name;
+    std::array<char, 3> terms;
+};
+constexpr std::array<Order, 6> kOrders = {{{"b c a", {'b', 'c', 'a'}},
+                                           {"b a c", {'b', 'a', 'c'}},
+                                           {"a b c", {'a', 'b', 'c'}},
+                                           {"a c b", {'a', 'c', 'b'}},
+                                           {"c b a", {'c', 'b', 'a'}},
+                                           {"c a b", {'c', 'a', 'b'}}}};
+
+std::vector<std::string_view> labelsOf(const Order& order) {
+    std::vector<std::string_view> labels;
+    for (const char term : order.terms) {
+        if (term == 'a') {
+            labels.insert(labels.end(), {"Lbla", "Lblxx", "LblSt2"});
+        } else if (term == 'b') {
+            labels.insert(labels.end(), {"Lblb", "Lblx"});
+        } else {
+            labels.push_back("Lblc");
+        }
+    }
+    labels.push_back("Lbl0");
+    return labels;
+}
+
+class TermspotAdapter {
+public:
+    explicit TermspotAdapter(std::uint32_t seed) : program_(termspot::windowDesign(), seed) {}
+
+    ProgramOnFakeWindow<CoefficientDrill>& program() { return program_; }
+    const drill::WindowDesign& design() const { return termspot::windowDesign(); }
+
+    std::string describe() {
+        const auto& drill = program_.drill();
+        return "a=" + std::to_string(drill.a()) + " b=" + std::to_string(drill.b()) +
+               " c=" + std::to_string(drill.c());
+    }
+
+    void checkProblem(int /*problem*/) {
+        const auto& drill = program_.drill();
+        const int a = drill.a();
+        const int b = drill.b();
+        const int c = drill.c();
+        const std::string values = describe();
+        EXPECT_NE(a, 0) << values;
+        for (const int value : {a, b, c}) {
+            EXPECT_GE(value, -12) << values;
+            EXPECT_LE(value, 12) << values;
+        }
+        EXPECT_TRUE(a != b && b != c && a != c) << values << ": two coefficients are equal";
+        EXPECT_EQ(program_.view().focus(), "Text4") << values;
+
+        // Some order must fit both the captions, with the leading term's plus
+        // removed, and the chaining of the row.
+        auto& view = program_.view();
+        std::string seen;
+        for (const std::string_view label : {"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc"}) {
+            seen += std::string(label) + "=\"" + view.getCaption(label) + "\"@" +
+                    std::to_string(view.getLeft(label)) + " ";
+        }
+        for (const Order& order : kOrders) {
+            if (fits(order, a, b, c)) {
+                return;
+            }
+        }
+        ADD_FAILURE() << values << ": no term order fits the row " << seen;
+    }
+
+    std::vector<std::string_view> typableFields() const { return {"Text4", "Text5", "Text6"}; }
+
+    std::vector<Entry> rightAnswer(std::mt19937& engine) {
+        const auto& drill = program_.drill();
+        std::vector<Entry> entries = {{"Text4", decorated(drill.a(), engine)},
+                                      {"Text5", decorated(drill.b(), engine)},
+                                      {"Text6", decorated(drill.c(), engine)}};
+        std::shuffle(entries.begin(), entries.end(), engine);
+        return entries;
+    }
+
+    bool readyAfter(std::string_view /*field*/) const {
+        const auto& view = program_.view();
+        return !view.getText("Text4").empty() && !view.getText("Text5").empty() &&
+               !view.getText("Text6").empty();
+    }
+
+    bool expectedRight() const {
+        const auto& drill = program_.drill();
+        const auto& view = program_.view();
+        return termspotRight(drill.a(), drill.b(), drill.c(), view.getText("Text4"),
+                             view.getText("Text5"), view.getText("Text6"));
+    }
+
+    void solved(int /*problem*/) {}
+
+private:
+    bool fits(const Order& order, int a, int b, int c) const {
+        const auto& view = program_.view();
+        std::string captionA = xTermCaption(a);
+        std::string captionB = xTermCaption(b);
+        std::string captionC = constantCaption(c);
+        for (const char term : order.terms) {
+            const int value = term == 'a' ? a : term == 'b' ? b : c;
+            if (value == 0) {
+                continue;
+            }
+            if (value > 0) {
+                std::string& leading = term == 'a' ? captionA : term == 'b' ? captionB : captionC;
+                leading.erase(0, 1);
+            }
+            break;
+        }
+        if (view.getCaption("Lbla") != captionA || view.getCaption("Lblb") != captionB ||
+            view.getCaption("Lblc") != captionC || view.getCaption("Lblx") != (b == 0 ? "" : "x") ||
+            view.getCaption("Lblxx") != "x" || view.getCaption("LblSt2") != "2" ||
+            view.getCaption("Lbl0") != "=0") {
+            return false;
+        }
+        // A zero term keeps its place as an empty label one twip wide.
+        if ((b == 0 && (view.getWidth("Lblb") != 1 || view.getWidth("Lblx") != 1)) ||
+            (c == 0 && view.getWidth("Lblc") != 1)) {
+            return false;
+        }
+        const std::vector<std::string_view> labels = labelsOf(order);
+        return rowFault(view, labels).empty();
+    }
+
+    ProgramOnFakeWindow<CoefficientDrill> program_;
+};
+
+class TermspotSoak : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(TermspotSoak, FiveThousandProblems) {
+    TermspotAdapter adapter(GetParam());
+    Soak<TermspotAdapter> soak(adapter, GetParam() * 7 + 1);
+    soak.run(5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TermspotSoak, ::testing::Values(1u, 43210u, 86399u));
+
+TEST(TermspotLimits, ThirtyThreeThousandWrongAnswers) {
+    TermspotAdapter adapter(777);
+    runAttemptLimit(adapter);
+}
+
+TEST(TermspotMemory, TenThousandProblemsWithoutGrowth) {
+    TermspotAdapter adapter(780);
+    runWithoutGrowth(adapter);
+}
+
+}  // namespace
+}  // namespace reliability
