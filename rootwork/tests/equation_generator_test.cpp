@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -62,6 +63,8 @@ struct ExampleCase {
     std::string captionC;
     Fraction x1;
     Fraction x2;
+
+    friend void PrintTo(const ExampleCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ExampleTest : public ::testing::TestWithParam<ExampleCase> {};
@@ -136,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct RejectionCase {
     std::string name;
     Draw rejected;
+
+    friend void PrintTo(const RejectionCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class RejectionTest : public ::testing::TestWithParam<RejectionCase> {};

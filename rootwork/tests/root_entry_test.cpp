@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -125,6 +126,8 @@ struct RowCase {
     std::string name;
     Problem problem;
     std::string captionB;
+
+    friend void PrintTo(const RowCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class RowTest : public ::testing::TestWithParam<RowCase> {};
@@ -164,6 +167,8 @@ struct GateCase {
     std::vector<std::string_view> filled;
     std::string_view changed;
     bool ready;
+
+    friend void PrintTo(const GateCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class GateTest : public ::testing::TestWithParam<GateCase> {};
@@ -289,6 +294,8 @@ struct CheckCase {
     Problem problem;
     Texts texts;
     Verdict verdict;
+
+    friend void PrintTo(const CheckCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class CheckTest : public ::testing::TestWithParam<CheckCase> {};
@@ -377,6 +384,8 @@ struct ToggleCase {
     std::string_view integerField;
     std::array<std::string_view, 3> fraction;  // numerator, bar, denominator
     bool firstRoot;
+
+    friend void PrintTo(const ToggleCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ToggleTest : public ::testing::TestWithParam<ToggleCase> {

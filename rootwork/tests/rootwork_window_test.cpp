@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct FrameCase {
     int width;
     Align align;
     std::string caption;
+
+    friend void PrintTo(const FrameCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class FrameTest : public ::testing::TestWithParam<FrameCase> {};

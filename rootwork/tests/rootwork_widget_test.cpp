@@ -1,0 +1,358 @@
+// Rootwork's real window: its controls against the design table, the toggles
+// and the answer fields driven by mouse and keyboard, a few problems solved.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rootwork/rational_root_drill.h"
+#include "rootwork/rootwork_window.h"
+#include "shell/control_spec.h"
+#include "shell/qt/control_builder.h"
+#include "shell/qt/drill_window.h"
+#include "shell/window_frame.h"
+
+namespace rootwork {
+namespace {
+
+using drill::ControlKind;
+using drill::ControlSpec;
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const std::vector<ControlSpec>& designRows() {
+    static const std::vector<ControlSpec> rows = drill::windowControls(windowDesign());
+    return rows;
+}
+
+const ControlSpec& designRow(const QString& name) {
+    for (const ControlSpec& row : designRows()) {
+        if (toQString(row.name) == name) {
+            return row;
+        }
+    }
+    qFatal("no row named %s", qPrintable(name));
+}
+
+bool isSet(drill::Colour colour) {
+    return colour != drill::kSystemColour && colour != drill::kTransparent;
+}
+
+// The equation labels take their sizes at load; every other control keeps the
+// font of its row.
+double fontSizeAfterLoad(const ControlSpec& row) {
+    const std::string_view name = row.name;
+    if (name == "LblSt2") {
+        return 32;
+    }
+    if (name == "Lbla" || name == "Lblxx" || name == "Lblb" || name == "Lblx" || name == "Lblc" ||
+        name == "Lbl0") {
+        return 54;
+    }
+    return row.fontSize;
+}
+
+}  // namespace
+
+class RootworkWidgetTest : public QObject {
+    Q_OBJECT
+
+private:
+    using App = drillqt::DrillApp<RationalRootDrill>;
+    std::unique_ptr<App> app_;
+
+    QWidget* form() const { return &app_->window(); }
+    RationalRootDrill& drill() const { return app_->program().drill(); }
+
+    template <class Widget = QWidget>
+    Widget* control(const QString& name) const {
+        auto* found = form()->findChild<Widget*>(name, Qt::FindChildrenRecursively);
+        if (found == nullptr) {
+            qFatal("no control named %s", qPrintable(name));
+        }
+        return found;
+    }
+    QString focusName() const {
+        return QApplication::focusWidget() == nullptr ? QString()
+                                                      : QApplication::focusWidget()->objectName();
+    }
+    bool shown(const QString& name) const { return control(name)->isVisibleTo(form()); }
+
+    void click(const QString& button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
+    void type(const QString& field, const QString& text) {
+        control(field)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(control(field), text);
+    }
+    // Types the current problem's roots, an integer root in its integer field.
+    void typeRoots() {
+        const Fraction x1 = drill().x1();
+        const Fraction x2 = drill().x2();
+        if (x1.denominator == 1) {
+            click("Command4");
+            type("Text4", QString::number(x1.numerator));
+        } else {
+            type("Text7", QString::number(x1.numerator));
+            type("Text6", QString::number(x1.denominator));
+        }
+        if (x2.denominator == 1) {
+            click("Command5");
+            type("Text5", QString::number(x2.numerator));
+        } else {
+            type("Text8", QString::number(x2.numerator));
+            type("Text9", QString::number(x2.denominator));
+        }
+    }
+
+    void addWidgetRows(std::initializer_list<ControlKind> leftOut = {}) {
+        QTest::addColumn<QString>("name");
+        for (const ControlSpec& row : designRows()) {
+            if (row.kind != ControlKind::Timer &&
+                std::find(leftOut.begin(), leftOut.end(), row.kind) == leftOut.end()) {
+                QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
+            }
+        }
+    }
+
+private slots:
+    void initTestCase() { drillqt::prepareApplication(*qApp); }
+    void init() {
+        app_ = std::make_unique<App>(windowDesign());
+        form()->show();
+        form()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form()));
+    }
+    void cleanup() { app_.reset(); }
+
+    void theWindowHasRootworksTitle() {
+        QCOMPARE(form()->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form()->windowTitle(), toQString(windowDesign().title));
+    }
+
+    // Pixels are twips / 15, relative to the parent; a self-sizing label keeps
+    // its design left and top and takes its caption's size.
+    void placesAndSizesAreTheTables_data() { addWidgetRows(); }
+    void placesAndSizesAreTheTables() {
+        QFETCH(QString, name);
+        const ControlSpec& row = designRow(name);
+        const QRect expected(drillqt::toPixels(row.left), drillqt::toPixels(row.top),
+                             drillqt::toPixels(row.width), drillqt::toPixels(row.height));
+        const QRect placed = control(name)->geometry();
+        if (row.autoSize) {
+            QCOMPARE(placed.topLeft(), expected.topLeft());
+        } else {
+            QCOMPARE(placed, expected);
+        }
+        const QString parent = row.parent.empty() ? QStringLiteral("Form1") : toQString(row.parent);
+        QCOMPARE(control(name)->parentWidget()->objectName(), parent);
+    }
+
+    // Shapes paint their own colours: theBarsArePaintedBlue.
+    void coloursAreTheTables_data() { addWidgetRows({ControlKind::Shape}); }
+    void coloursAreTheTables() {
+        QFETCH(QString, name);
+        const ControlSpec& row = designRow(name);
+        const auto [backRole, foreRole] = [&] {
+            switch (row.kind) {
+                case ControlKind::TextBox:
+                    return std::pair{QPalette::Base, QPalette::Text};
+                case ControlKind::Button:
+                    return std::pair{QPalette::Button, QPalette::ButtonText};
+                default:
+                    return std::pair{QPalette::Window, QPalette::WindowText};
+            }
+        }();
+        // The active colours: a disabled toggle greys its text as it should.
+        const QPalette palette = control(name)->palette();
+        const QPalette standard = QApplication::palette(control(name));
+        const auto active = QPalette::Active;
+        QCOMPARE(palette.color(active, backRole),
+                 isSet(row.back) ? drillqt::toQColor(row.back) : standard.color(active, backRole));
+        QCOMPARE(palette.color(active, foreRole),
+                 isSet(row.fore) ? drillqt::toQColor(row.fore) : standard.color(active, foreRole));
+    }
+
+    void fontsAreTheTablesAfterTheLoad_data() {
+        QTest::addColumn<QString>("name");
+        for (const ControlSpec& row : designRows()) {
+            if (!row.fontFace.empty()) {
+                QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
+            }
+        }
+    }
+    void fontsAreTheTablesAfterTheLoad() {
+        QFETCH(QString, name);
+        const ControlSpec& row = designRow(name);
+        const QFont font = control(name)->font();
+        QCOMPARE(font.family(), toQString(row.fontFace));
+        QCOMPARE(font.pointSizeF(), fontSizeAfterLoad(row));
+        QCOMPARE(static_cast<int>(font.weight()), row.weight);
+        QCOMPARE(font.underline(), row.underline);
+    }
+
+    void theBarsArePaintedBlue_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Shape2") << "Shape2";
+        QTest::newRow("Shape3") << "Shape3";
+    }
+    void theBarsArePaintedBlue() {
+        QFETCH(QString, name);
+        QVERIFY2(shown(name), "the load shows both bars");
+        QWidget* bar = control(name);
+        const QImage picture = form()->grab().toImage();
+        const QPoint middle = bar->mapTo(form(), bar->rect().center());
+        QCOMPARE(picture.pixelColor(middle), drillqt::toQColor(0x00FF0000));
+    }
+
+    void theLoadShowsFractionsAndDisablesTheToggles() {
+        QVERIFY(!shown("Text4"));
+        QVERIFY(!shown("Text5"));
+        for (const QString name : {"Text6", "Text7", "Text8", "Text9", "Shape2", "Shape3"}) {
+            QVERIFY2(shown(name), qPrintable(name));
+        }
+        for (const QString name : {"Command4", "Command5"}) {
+            QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
+            QCOMPARE(control<QPushButton>(name)->text(), QStringLiteral("Целый?"));
+        }
+        QVERIFY(!shown("Command1"));
+        QVERIFY(shown("Command2"));
+    }
+
+    void theSubscriptsAreDrawnOverTheirXLabels_data() {
+        QTest::addColumn<QString>("subscript");
+        QTest::addColumn<QString>("xLabel");
+        QTest::newRow("x1") << "Label9"
+                            << "Label8";
+        QTest::newRow("x2") << "Label10"
+                            << "Label11";
+    }
+    void theSubscriptsAreDrawnOverTheirXLabels() {
+        QFETCH(QString, subscript);
+        QFETCH(QString, xLabel);
+        QWidget* digit = control(subscript);
+        QVERIFY2(digit->geometry().intersects(control(xLabel)->geometry()),
+                 "the subscript's box should reach into its x label's");
+        const QPoint middle = digit->geometry().center();
+        QCOMPARE(form()->childAt(middle), digit);
+    }
+
+    void theTogglesSwitchTheEntryModes_data() {
+        QTest::addColumn<QString>("toggle");
+        QTest::addColumn<QString>("integer");
+        QTest::addColumn<QStringList>("fraction");
+        QTest::newRow("x1") << "Command4"
+                            << "Text4" << QStringList{"Text7", "Shape2", "Text6"};
+        QTest::newRow("x2") << "Command5"
+                            << "Text5" << QStringList{"Text8", "Shape3", "Text9"};
+    }
+    void theTogglesSwitchTheEntryModes() {
+        QFETCH(QString, toggle);
+        QFETCH(QString, integer);
+        QFETCH(QStringList, fraction);
+        click("Command2");
+        QVERIFY(control(toggle)->isEnabled());
+        type(fraction.front(), "5");
+
+        click(toggle);
+        QCOMPARE(control<QPushButton>(toggle)->text(), QStringLiteral("Рациональный?"));
+        QVERIFY(shown(integer));
+        QVERIFY(control(integer)->isEnabled());
+        for (const QString& name : fraction) {
+            QVERIFY2(!shown(name), qPrintable(name));
+        }
+        QCOMPARE(focusName(), integer);
+        QTest::keyClicks(control(integer), "-3");
+        QCOMPARE(control<QLineEdit>(integer)->text(), QStringLiteral("-3"));
+
+        click(toggle);
+        QCOMPARE(control<QPushButton>(toggle)->text(), QStringLiteral("Целый?"));
+        QVERIFY(!shown(integer));
+        for (const QString& name : fraction) {
+            QVERIFY2(shown(name), qPrintable(name));
+        }
+        QCOMPARE(focusName(), fraction.front());
+        QCOMPARE(control<QLineEdit>(fraction.front())->text(), QStringLiteral("5"));
+        QCOMPARE(control<QLineEdit>(integer)->text(), QStringLiteral("-3"));
+    }
+
+    void tabLeadsFromTheFirstNumeratorToTheSecond() {
+        click("Command2");
+        QCOMPARE(focusName(), QStringLiteral("Text7"));
+        QTest::keyClick(control("Text7"), Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Text8"));
+        QTest::keyClick(control("Text8"), Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("Text9"));
+    }
+
+    void theEquationRowIsCentredOn5750Twips() {
+        click("Command2");
+        const QStringList row{"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"};
+        for (qsizetype i = 1; i < row.size(); ++i) {
+            QVERIFY2(
+                std::abs(control(row[i])->x() - control(row[i - 1])->geometry().right() - 1) <= 1,
+                qPrintable(row[i] + " does not follow " + row[i - 1]));
+        }
+        const double left = control("Lbla")->x();
+        const double right = control("Lbl0")->geometry().right() + 1;
+        QVERIFY2(std::abs((left + right) / 2 - 5750.0 / 15) <= 1.0,
+                 qPrintable(QStringLiteral("the row spans %1 to %2 px").arg(left).arg(right)));
+        QCOMPARE(control<QLabel>("Lbla")->text(), QString::number(drill().equation().a));
+    }
+
+    void aFewProblemsAreSolvedByTyping() {
+        click("Command2");
+        for (int problem = 1; problem <= 4; ++problem) {
+            const QString trace = QStringLiteral("problem %1").arg(problem);
+            typeRoots();
+            QVERIFY2(shown("Command1"), qPrintable(trace));
+            click("Command1");
+            QCOMPARE(control<QLabel>("Label12")->text(), QStringLiteral("Правильно!"));
+            QVERIFY(shown("Command3"));
+            QVERIFY(!control("Text7")->isEnabled());
+            QVERIFY(!control("Command4")->isEnabled());
+            QCOMPARE(control<QLineEdit>("Text1")->text(), QString::number(problem));
+            click("Command3");
+            QCOMPARE(control<QLabel>("Label12")->text(), QString());
+            QCOMPARE(focusName(), QStringLiteral("Text7"));
+            QVERIFY(!shown("Text4"));
+            QVERIFY(!shown("Text5"));
+        }
+        QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("4"));
+    }
+
+    void aWrongAnswerEmptiesTheFields() {
+        click("Command2");
+        const Fraction x1 = drill().x1();
+        // The same root twice is never right.
+        type("Text7", QString::number(x1.numerator));
+        type("Text6", QString::number(x1.denominator));
+        type("Text8", QString::number(x1.numerator));
+        type("Text9", QString::number(x1.denominator));
+        QVERIFY(shown("Command1"));
+        click("Command1");
+        QCOMPARE(control<QLabel>("Label12")->text(), QStringLiteral("Неправильно!"));
+        QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("1"));
+        for (const QString name : {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"}) {
+            QCOMPARE(control<QLineEdit>(name)->text(), QString());
+        }
+        QVERIFY(!shown("Command1"));
+    }
+};
+
+}  // namespace rootwork
+
+QTEST_MAIN(rootwork::RootworkWidgetTest)
+#include "rootwork_widget_test.moc"
