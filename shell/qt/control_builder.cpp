@@ -71,8 +71,9 @@ QLineEdit* makeTextBox(const ControlSpec& row, QWidget* parent) {
 
 QPushButton* makeButton(const ControlSpec& row, QWidget* parent) {
     auto* button = new QPushButton(toQString(row.caption), parent);
-    button->setAutoDefault(false);
-    // Enter also presses the default button while it has the focus.
+    // As on Windows, Enter presses the button that has the focus, and the
+    // window's default button when the focus is elsewhere (DrillWindow).
+    button->setAutoDefault(true);
     button->setDefault(row.isDefault);
     QPalette palette = button->palette();
     setRole(palette, QPalette::Button, row.back);

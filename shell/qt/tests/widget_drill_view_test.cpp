@@ -283,6 +283,18 @@ private slots:
         QCOMPARE(clicked.count(), clicks);
     }
 
+    // Enter on a focused button presses that button, not the default one.
+    void enterPressesTheFocusedButton() {
+        showActive();
+        auto* check = widget<QPushButton>("Command1");
+        QSignalSpy checked(check, &QPushButton::clicked);
+        QSignalSpy started(widget<QPushButton>("Command2"), &QPushButton::clicked);
+        check->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(check, Qt::Key_Return);
+        QCOMPARE(checked.count(), 1);
+        QCOMPARE(started.count(), 0);
+    }
+
     void theTimerStartsAFreshPeriodAndStops() {
         auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
         view().setTimerEnabled(false);
