@@ -1,0 +1,134 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "benchmarks/light_drill_view.h"
+#include "benchmarks/pupil.h"
+#include "shell/control_spec.h"
+#include "shell/drill_cycle.h"
+#include "shell/drill_program.h"
+#include "shell/window_frame.h"
+
+namespace drillbench {
+
+// One program's logic on the light view, driven as a pupil drives the window:
+// loaded with a fixed seed and started, then solved and moved on problem by
+// problem.
+template <class Drill>
+class CoreRun {
+public:
+    CoreRun(const drill::WindowDesign& design, std::uint32_t seed)
+        : view_(drill::windowControls(design)), program_(view_, design, ",") {
+        view_.onTextChanged = [this](std::string_view field) {
+            program_.cycle().textChanged(field);
+        };
+        program_.cycle().load(seed);
+        program_.cycle().click(drill::controls::kStart);
+    }
+
+    CoreRun(const CoreRun&) = delete;
+    CoreRun& operator=(const CoreRun&) = delete;
+
+    // Types the right answer and checks it; false if the cycle did not take it.
+    bool solve() {
+        typeRightAnswer<Drill>(view_, program_.drill());
+        program_.cycle().click(drill::controls::kCheck);
+        return program_.cycle().state() == drill::CycleState::Solved;
+    }
+
+    void next() { program_.cycle().click(drill::controls::kNext); }
+
+    // Solves and moves on until the problem on screen is the given one, or until
+    // the predicate holds for the problem on screen; false if a solve failed or
+    // the predicate never held before that problem.
+    bool advanceTo(int problem) {
+        while (problemNumber() < problem) {
+            if (!solve()) {
+                return false;
+            }
+            next();
+        }
+        return problemNumber() == problem;
+    }
+    bool advanceUntil(const std::function<bool(CoreRun&)>& reached, int lastProblem) {
+        while (!reached(*this)) {
+            if (problemNumber() >= lastProblem || !solve()) {
+                return false;
+            }
+            next();
+        }
+        return true;
+    }
+
+    int problemNumber() const { return program_.score().problemNumber(); }
+    Drill& drill() { return program_.drill(); }
+    drill::DrillCycle& cycle() { return program_.cycle(); }
+    LightDrillView& view() { return view_; }
+
+private:
+    LightDrillView view_;
+    drill::DrillProgram<Drill> program_;
+};
+
+// Runs body once per iteration, timing each call on its own, and reports the
+// median, the 99th percentile and the slowest call in microseconds beside the
+// mean that the library prints: a rejection loop's cost is a distribution, and
+// its tail is what a pupil might notice.
+template <class Body>
+void timeEachCall(benchmark::State& state, Body&& body) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> micros;
+    micros.reserve(1 << 16);
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        body();
+        const auto end = Clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+    }
+    if (micros.empty()) {
+        return;
+    }
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double fraction) {
+        const auto index =
+            static_cast<std::size_t>(fraction * static_cast<double>(micros.size() - 1));
+        return micros[index];
+    };
+    state.counters["p50_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
+}
+
+// Problems solved in one run before a benchmark that clicks Next starts a fresh
+// one, so that every click lies within the 500 problems of a run.
+inline constexpr int kProblemsPerRun = 400;
+
+// The Next click of the cycle on the light view, the solving before it excluded.
+template <class Drill>
+void benchmarkNextClicks(benchmark::State& state, const drill::WindowDesign& design,
+                         std::uint32_t seed) {
+    std::optional<CoreRun<Drill>> run;
+    run.emplace(design, seed);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (run->problemNumber() >= kProblemsPerRun) {
+            run.emplace(design, ++seed);
+        }
+        if (!run->solve()) {
+            state.SkipWithError("the right answer was not taken");
+            break;
+        }
+        state.ResumeTiming();
+        run->next();
+    }
+}
+
+}  // namespace drillbench

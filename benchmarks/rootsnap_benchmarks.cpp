@@ -1,0 +1,119 @@
+// Rootsnap's logic on the light view: making an equation, early in a run, at the
+// last free pair of a sign digit and when a digit's pairs are all used up, and
+// checking the roots.
+
+#include <benchmark/benchmark.h>
+
+#include "benchmarks/core_run.h"
+#include "benchmarks/rootsnap_pupil.h"
+#include "rootsnap/root_pair_drill.h"
+#include "rootsnap/rootsnap_window.h"
+
+namespace {
+
+using drill::Int16;
+using drillbench::CoreRun;
+using rootsnap::RootPairDrill;
+
+constexpr std::uint32_t kSeed = 4321;
+constexpr Int16 kLargestRoot = 9;
+// The second stretch, 144 to 287, is the first that can ask a digit for a 37th
+// pair.
+constexpr int kSecondStretchEnd = 287;
+
+// How many of the 36 pairs of the digit of the problem on screen are not yet
+// solved in its stretch.
+int freePairs(CoreRun<RootPairDrill>& run) {
+    const RootPairDrill& drill = run.drill();
+    const Int16 digit = drill.rotation().signDigitFor(run.problemNumber());
+    const bool negateSmaller = digit == 2 || digit == 4;
+    const bool negateLarger = digit == 3 || digit == 4;
+    int free = 0;
+    for (Int16 a = 1; a < kLargestRoot; ++a) {
+        for (Int16 b = a + 1; b <= kLargestRoot; ++b) {
+            if (!drill.solvedInStretch(negateSmaller ? static_cast<Int16>(-a) : a,
+                                       negateLarger ? static_cast<Int16>(-b) : b)) {
+                ++free;
+            }
+        }
+    }
+    return free;
+}
+
+// Runs until the problem on screen has the given number of free pairs, in the
+// second stretch; tries further seeds when a run's patterns never lead there.
+bool reachFreePairs(std::optional<CoreRun<RootPairDrill>>& run, int wanted) {
+    for (std::uint32_t seed = kSeed; seed < kSeed + 50; ++seed) {
+        run.emplace(rootsnap::windowDesign(), seed);
+        const bool reached = run->advanceUntil(
+            [&](CoreRun<RootPairDrill>& r) {
+                return r.problemNumber() >= RootPairDrill::kStretchLength && freePairs(r) == wanted;
+            },
+            kSecondStretchEnd);
+        if (reached) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BM_RootsnapNewProblemEarly(benchmark::State& state) {
+    CoreRun<RootPairDrill> run(rootsnap::windowDesign(), kSeed);
+    if (!run.advanceTo(2)) {
+        state.SkipWithError("could not reach problem 2");
+        return;
+    }
+    drillbench::timeEachCall(state, [&] { run.drill().newProblem(); });
+}
+BENCHMARK(BM_RootsnapNewProblemEarly);
+
+// One pair of the digit left: an attempt finds it one time in 36.
+void BM_RootsnapNewProblemLastFree(benchmark::State& state) {
+    std::optional<CoreRun<RootPairDrill>> run;
+    if (!reachFreePairs(run, 1)) {
+        state.SkipWithError("no problem with one free pair was reached");
+        return;
+    }
+    state.SetLabel("problem " + std::to_string(run->problemNumber()));
+    drillbench::timeEachCall(state, [&] { run->drill().newProblem(); });
+}
+BENCHMARK(BM_RootsnapNewProblemLastFree);
+
+// All 36 pairs of the digit solved in the stretch (one of the problems 285 to
+// 287): every pair of the digit is checked against the history first.
+void BM_RootsnapNewProblemExhausted(benchmark::State& state) {
+    std::optional<CoreRun<RootPairDrill>> run;
+    if (!reachFreePairs(run, 0)) {
+        state.SkipWithError("no problem with an exhausted digit was reached");
+        return;
+    }
+    state.SetLabel("problem " + std::to_string(run->problemNumber()));
+    drillbench::timeEachCall(state, [&] { run->drill().newProblem(); });
+}
+BENCHMARK(BM_RootsnapNewProblemExhausted);
+
+void BM_RootsnapCheckRight(benchmark::State& state) {
+    CoreRun<RootPairDrill> run(rootsnap::windowDesign(), kSeed);
+    drillbench::typeRightAnswer(run.view(), run.drill());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(run.drill().checkAnswer());
+    }
+}
+BENCHMARK(BM_RootsnapCheckRight);
+
+void BM_RootsnapCheckWrong(benchmark::State& state) {
+    CoreRun<RootPairDrill> run(rootsnap::windowDesign(), kSeed);
+    run.view().setText("Text4", "\t 7 , 8");
+    run.view().setText("Text5", "-");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(run.drill().checkAnswer());
+    }
+}
+BENCHMARK(BM_RootsnapCheckWrong);
+
+void BM_RootsnapNextClick(benchmark::State& state) {
+    drillbench::benchmarkNextClicks<RootPairDrill>(state, rootsnap::windowDesign(), kSeed);
+}
+BENCHMARK(BM_RootsnapNextClick);
+
+}  // namespace

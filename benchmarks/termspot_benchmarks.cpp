@@ -1,0 +1,50 @@
+// Termspot's logic on the light view: making a problem and checking an answer.
+
+#include <benchmark/benchmark.h>
+
+#include "benchmarks/core_run.h"
+#include "benchmarks/termspot_pupil.h"
+#include "termspot/coefficient_drill.h"
+#include "termspot/termspot_window.h"
+
+namespace {
+
+using drillbench::CoreRun;
+using termspot::CoefficientDrill;
+
+constexpr std::uint32_t kSeed = 4321;
+
+// The coefficients drawn, captioned and the seven labels laid out.
+void BM_TermspotNewProblem(benchmark::State& state) {
+    CoreRun<CoefficientDrill> run(termspot::windowDesign(), kSeed);
+    drillbench::timeEachCall(state, [&] { run.drill().newProblem(); });
+}
+BENCHMARK(BM_TermspotNewProblem);
+
+void BM_TermspotCheckRight(benchmark::State& state) {
+    CoreRun<CoefficientDrill> run(termspot::windowDesign(), kSeed);
+    drillbench::typeRightAnswer(run.view(), run.drill());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(run.drill().checkAnswer());
+    }
+}
+BENCHMARK(BM_TermspotCheckRight);
+
+void BM_TermspotCheckWrong(benchmark::State& state) {
+    CoreRun<CoefficientDrill> run(termspot::windowDesign(), kSeed);
+    run.view().setText("Text4", "  -12,5 and some words");
+    run.view().setText("Text5", "1/2");
+    run.view().setText("Text6", "x");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(run.drill().checkAnswer());
+    }
+}
+BENCHMARK(BM_TermspotCheckWrong);
+
+// The whole Next click of the cycle on the light view.
+void BM_TermspotNextClick(benchmark::State& state) {
+    drillbench::benchmarkNextClicks<CoefficientDrill>(state, termspot::windowDesign(), kSeed);
+}
+BENCHMARK(BM_TermspotNextClick);
+
+}  // namespace

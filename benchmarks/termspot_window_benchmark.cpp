@@ -1,0 +1,18 @@
+// A Next click on Termspot's real window.
+
+#include <benchmark/benchmark.h>
+
+#include "benchmarks/termspot_pupil.h"
+#include "benchmarks/window_run.h"
+#include "termspot/coefficient_drill.h"
+#include "termspot/termspot_window.h"
+
+namespace {
+
+void BM_TermspotWindowNextClick(benchmark::State& state) {
+    drillbench::benchmarkWindowNextClicks<termspot::CoefficientDrill>(state,
+                                                                      termspot::windowDesign());
+}
+BENCHMARK(BM_TermspotWindowNextClick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
