@@ -63,8 +63,11 @@ void DrillCycle::tick() {
 void DrillCycle::start() {
     // The fields are enabled before newProblem puts the focus into one of them.
     setFieldsEnabled(true);
-    state_ = CycleState::Answering;
     emptyFields(drill_.fieldsToEmptyOnNew());
+    // The state changes only once the fields are empty: the change events that
+    // emptying may raise come while Idle and are passed over, so nothing the
+    // program writes can bring up Check.
+    state_ = CycleState::Answering;
     problemClock_.start();
     drill_.newProblem();
     drill_.onStart();
@@ -72,7 +75,8 @@ void DrillCycle::start() {
 }
 
 void DrillCycle::check() {
-    if (drill_.checkAnswer() == Verdict::Right) {
+    const bool right = drill_.checkAnswer() == Verdict::Right;
+    if (right) {
         state_ = CycleState::Solved;
         view_.setCaption(controls::kVerdict, kRightVerdict);
         view_.setVisible(controls::kNext, true);
@@ -81,20 +85,26 @@ void DrillCycle::check() {
         problemClock_.stop();
         drill_.onRight();
     } else {
-        state_ = CycleState::Answering;
         score_.recordWrong();
         view_.setCaption(controls::kVerdict, kWrongVerdict);
         view_.setVisible(controls::kNext, false);
+        // Still Checkable while the fields are emptied, so their change events
+        // are passed over and cannot leave a state that says Check is shown
+        // once it has been hidden below.
         emptyFields(drill_.fieldsToEmptyOnWrong());
         drill_.onWrong();
     }
     view_.setVisible(controls::kCheck, false);
+    if (!right) {
+        state_ = CycleState::Answering;
+    }
 }
 
 void DrillCycle::next() {
     setFieldsEnabled(true);
-    state_ = CycleState::Answering;
+    // Solved until the fields are empty, for the reason given in start().
     emptyFields(drill_.fieldsToEmptyOnNew());
+    state_ = CycleState::Answering;
     view_.setCaption(controls::kVerdict, "");
     view_.setVisible(controls::kNext, false);
     view_.setVisible(controls::kCheck, false);

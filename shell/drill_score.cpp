@@ -29,12 +29,15 @@ void DrillScore::reset() {
     firstTrySolved_ = 0;
     marks_.fill(0);
     markSum_ = 0;
+    solvedProblems_ = 0;
     meanMark_ = 0.0f;
     grade_ = 0;
 }
 
 Int16 DrillScore::markForAttempts(Int16 attempts) {
-    return static_cast<Int16>(roundHalfEven(5.0 / static_cast<double>(attempts)));
+    // Ties go to the even mark: 5/2 gives 2 and 5/10 gives 0.
+    const double tries = attempts < 1 ? 1.0 : static_cast<double>(attempts);
+    return static_cast<Int16>(roundHalfEven(5.0 / tries));
 }
 
 Int16 DrillScore::gradeForMean(float meanMark) {
@@ -66,8 +69,10 @@ void DrillScore::recordRight() {
         marks_[static_cast<std::size_t>(problemNumber_)] = mark;
     }
     markSum_ += mark;
+    ++solvedProblems_;
+    // One decimal, a half tenth going to the even tenth: 4.45 shows as 4.4.
     const double tenths =
-        roundHalfEven(static_cast<double>(markSum_) / static_cast<double>(problemNumber_) * 10.0);
+        roundHalfEven(static_cast<double>(markSum_) / static_cast<double>(solvedProblems_) * 10.0);
     meanMark_ = static_cast<float>(tenths / 10.0);
 
     if (problemNumber_ > kProblemsBeforeGrading) {

@@ -30,10 +30,14 @@ public:
     // The mark of problem n, 1 <= n <= 500; 0 before it is solved.
     Int16 mark(int problem) const;
     std::int64_t markSum() const { return markSum_; }
+    // Problems solved in this run; unlike problemNumber it does not stop at
+    // 32767, so the mean stays the mean over all of them.
+    std::int64_t solvedProblems() const { return solvedProblems_; }
     float meanMark() const { return meanMark_; }
     Int16 grade() const { return grade_; }
 
-    // The mark that a problem solved at the given attempt earns.
+    // The mark that a problem solved at the given attempt earns; attempts below 1
+    // count as the first.
     static Int16 markForAttempts(Int16 attempts);
     // The grade for a mean mark.
     static Int16 gradeForMean(float meanMark);
@@ -49,6 +53,7 @@ private:
     // Past problem 500 the sum outgrows 16 bits; the mean stays exact over all
     // solved problems.
     std::int64_t markSum_ = 0;
+    std::int64_t solvedProblems_ = 0;
     float meanMark_ = 0.0f;
     Int16 grade_ = 0;
 };

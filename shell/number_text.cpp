@@ -50,7 +50,10 @@ std::string termCaption(int coefficient) {
 }
 
 std::string constantCaption(int constant) {
-    return (constant > 0 ? "+" : "-") + std::to_string(constant < 0 ? -constant : constant);
+    // Zero takes the plus sign: "-0" would read as a negative term.
+    // The magnitude is taken in a wider type, so that the most negative int has one.
+    const long long magnitude = constant < 0 ? -static_cast<long long>(constant) : constant;
+    return (constant < 0 ? "-" : "+") + std::to_string(magnitude);
 }
 
 }  // namespace drill

@@ -26,7 +26,8 @@ namespace drill {
 // "+7" or "-7", and the sign alone for 1 and -1, so that "+x" and "-x" read right.
 std::string termCaption(int coefficient);
 
-// The caption of a constant term: always its sign and digits, "+1", "-12".
+// The caption of a constant term: always its sign and digits, "+1", "-12", and
+// "+0" for zero.
 std::string constantCaption(int constant);
 
 }  // namespace drill

@@ -13,10 +13,18 @@ float TwisterRandomSource::next() {
 }
 
 Int16 Gener(RandomSource& random, Int16 n) {
+    const int largest = std::max(static_cast<int>(n), 1);
     const float product = static_cast<float>(n) * random.next();
-    const int drawn = static_cast<int>(std::trunc(product)) + 1;
-    // The product stays below n; the clamp only guards a source that misbehaves.
-    return static_cast<Int16>(std::clamp(drawn, 1, static_cast<int>(n)));
+    // The product of a draw below 1 stays below n. The bounds only guard a source
+    // that misbehaves (a draw of 1, a negative one or not a number) and a caller
+    // that asks for fewer than one value; they keep the conversion defined.
+    if (!(product >= 0.0f)) {
+        return 1;
+    }
+    if (product >= static_cast<float>(largest)) {
+        return static_cast<Int16>(largest);
+    }
+    return static_cast<Int16>(static_cast<int>(std::trunc(product)) + 1);
 }
 
 }  // namespace drill

@@ -25,11 +25,13 @@ public:
     void onNext(int solvedProblem, RandomSource& random);
 
     Int16 patternRow() const { return patternRow_; }
-    // Entry 1..24 of the table.
-    Int16 signPattern(int row) const { return signPatterns_[row - 1]; }
+    // Entry 1..24 of the table; 0 for a row outside it.
+    Int16 signPattern(int row) const;
 
 private:
-    std::array<Int16, 24> signPatterns_{};
+    // The table holds its codes from the start, so a digit read before the load
+    // is still one of 1..4.
+    std::array<Int16, 24> signPatterns_ = kCodes;
     Int16 patternRow_ = 1;
 };
 

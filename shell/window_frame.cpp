@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <stdexcept>
+#include <string>
 
 namespace drill {
 namespace {
@@ -22,7 +25,7 @@ constexpr Colour kRed = 0x000000FF;
 // clang-format off
 constexpr std::array kFrame = {
 //  name        kind     parent    left   top  width height back         fore           face             size   weight  ital   under  caption               align   auto   vis    enab   tab
-    ControlSpec{"Timer1",   Timer,   "",          0,    0,    0,    0, kPink,       kSystemColour, "",              0,     kNormal, false, false, "",                  Left,   false, true,  true,  -1},
+    ControlSpec{"Timer1",   Timer,   "",          0,    0, kTickMilliseconds, 0, kPink,       kSystemColour, "",              0,     kNormal, false, false, "",                  Left,   false, true,  true,  -1},
     ControlSpec{"Command2", Button,  "",        120, 6480, 1575,  555, kCyanButton, kSystemColour, "Arial",         14.25, kBold,   false, false, "Старт",             Centre, false, true,  true,  23, true},
     ControlSpec{"Command1", Button,  "",      10080, 6480, 1575,  555, kCyanButton, kSystemColour, "Arial",         14.25, kBold,   false, false, "Проверка",          Centre, false, true,  true,   0},
     ControlSpec{"Command3", Button,  "",      10080, 6480, 1575,  555, kGreen,      kSystemColour, "Arial",         14.25, kBold,   false, false, "Дальше",            Centre, false, false, true,  25},
@@ -67,8 +70,10 @@ std::vector<ControlSpec> windowControls(const WindowDesign& design) {
         const auto found = std::find_if(kFrame.begin(), kFrame.end(), [&](const ControlSpec& c) {
             return c.name == change.control;
         });
+        // A change that names no frame control is a slip in a program's table;
+        // passing over it would leave the window quietly wrong.
         if (found == kFrame.end()) {
-            continue;
+            throw std::invalid_argument("no frame control is named " + std::string(change.control));
         }
         ControlSpec& control = controls[static_cast<std::size_t>(found - kFrame.begin())];
         control.name = change.rename.value_or(control.name);
@@ -78,6 +83,13 @@ std::vector<ControlSpec> windowControls(const WindowDesign& design) {
         control.align = change.align.value_or(control.align);
     }
     controls.insert(controls.end(), design.controls.begin(), design.controls.end());
+    // Controls are found by name, so two of one name would make one unreachable.
+    std::set<std::string_view> names;
+    for (const ControlSpec& control : controls) {
+        if (!names.insert(control.name).second) {
+            throw std::invalid_argument("two controls are named " + std::string(control.name));
+        }
+    }
     return controls;
 }
 

@@ -19,7 +19,8 @@ std::span<const ControlSpec> frameControls();
 
 // The shared controls with one program's differences applied, followed by the
 // program's own controls, in the order in which they are created (later ones
-// stand in front).
+// stand in front). Throws std::invalid_argument when a change names no frame
+// control or when two controls end up with one name.
 std::vector<ControlSpec> windowControls(const WindowDesign& design);
 
 }  // namespace drill

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <array>
+#include <charconv>
 
 namespace drill::testing {
 namespace {
@@ -18,16 +19,28 @@ std::size_t codePoints(std::string_view text) {
     return count;
 }
 
-template <class Value>
-std::string entry(std::string_view op, std::string_view control, const Value& value) {
-    std::ostringstream line;
-    line << op << ' ' << control << ' ' << value;
-    return line.str();
+// One line of the log: "setCaption Lbla +7". An empty value leaves a blank at
+// the end of the line ("setText Text4 ").
+std::string entry(std::string_view op, std::string_view control, std::string_view value) {
+    return std::string(op) + ' ' + std::string(control) + ' ' + std::string(value);
+}
+
+std::string entry(std::string_view op, std::string_view control, bool value) {
+    return entry(op, control, std::string_view(value ? "1" : "0"));
+}
+
+// Places and sizes in their shortest exact form, so that a fractional left edge
+// such as 4321.125 is logged in full.
+std::string entry(std::string_view op, std::string_view control, double value) {
+    std::array<char, 32> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    (void)error;
+    return entry(op, control, std::string_view(digits.data(), end));
 }
 
 }  // namespace
 
-FakeDrillView::FakeDrillView(std::span<const ControlSpec> controls) {
+FakeDrillView::FakeDrillView(std::span<const ControlSpec> controls) : fromTable_(true) {
     for (const ControlSpec& spec : controls) {
         Control control;
         control.design = spec;
@@ -116,7 +129,7 @@ void FakeDrillView::setEnabled(std::string_view name, bool enabled) {
 }
 
 void FakeDrillView::setFocus(std::string_view name) {
-    log_.push_back(entry("setFocus", name, ""));
+    log_.push_back(entry("setFocus", name, std::string_view{}));
     const Control& c = control(name);
     EXPECT_TRUE(c.visible && c.enabled) << "focus into " << name << ", which is hidden or disabled";
     focus_ = std::string(name);
@@ -164,6 +177,11 @@ void FakeDrillView::setTimerEnabled(bool enabled) {
 }
 
 bool FakeDrillView::type(std::string_view field, std::string_view text) {
+    // A pupil cannot type into a box the window does not have.
+    if (fromTable_ && !controls_.contains(field)) {
+        ADD_FAILURE() << "typing into " << field << ", which the window does not have";
+        return false;
+    }
     const Control& c = control(field);
     if (!c.visible || !c.enabled) {
         return false;

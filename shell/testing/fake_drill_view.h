@@ -75,6 +75,7 @@ private:
     void resize(Control& control);
 
     std::map<std::string, Control, std::less<>> controls_;
+    bool fromTable_ = false;
     std::string focus_;
     bool timerEnabled_ = false;
     std::vector<std::string> log_;

@@ -9,7 +9,13 @@ float ScriptedRandom::next() {
         ADD_FAILURE() << "the scripted draws ran out after " << draws_.size();
         return 0.0f;
     }
-    return draws_[next_++];
+    const float draw = draws_[next_++];
+    // The program's source never yields such a draw, so a script that does
+    // would test a path the program cannot take.
+    if (!(draw >= 0.0f && draw < 1.0f)) {
+        ADD_FAILURE() << "scripted draw " << next_ << " is " << draw << ", outside [0, 1)";
+    }
+    return draw;
 }
 
 float ScriptedRandom::drawFor(int value, int n) {

@@ -9,8 +9,9 @@
 
 namespace drill::testing {
 
-// Hands out the draws a test scripted, in order. Running out of draws is a test
-// failure: it reports through GoogleTest and then answers 0.
+// Hands out the draws a test scripted, in order. Running out of draws, and a
+// draw outside [0, 1), is a test failure: it reports through GoogleTest; a
+// source that has run out then answers 0.
 class ScriptedRandom : public RandomSource {
 public:
     ScriptedRandom() = default;

@@ -1,0 +1,654 @@
+#include "shell/drill_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "shell/clocks.h"
+#include "shell/drill_problem.h"
+#include "shell/drill_program.h"
+#include "shell/drill_score.h"
+#include "shell/testing/fake_drill_view.h"
+#include "shell/testing/scripted_random.h"
+#include "shell/window_frame.h"
+
+namespace {
+
+using drill::ControlKind;
+using drill::ControlSpec;
+using drill::CycleState;
+using drill::DrillCycle;
+using drill::DrillScore;
+using drill::Verdict;
+using drill::testing::FakeDrillView;
+using drill::testing::ScriptedRandom;
+
+constexpr std::uint32_t kSeed = 43210;
+
+ControlSpec answerBox(std::string_view name, int left) {
+    return ControlSpec{name,  ControlKind::TextBox,
+                       "",    left,
+                       4560,  1095,
+                       615,   0x00FFFFFF,
+                       0,     "Arial",
+                       24,    drill::kBold,
+                       false, false,
+                       "",    drill::Align::Centre,
+                       false, true,
+                       true,  1};
+}
+
+// The frame with three answer boxes, as Termspot has them.
+const std::array kAnswerBoxes = {answerBox("Text4", 3480), answerBox("Text5", 6360),
+                                 answerBox("Text6", 9480)};
+
+const drill::WindowDesign kDesign{
+    .title = "test",
+    .frameChanges = {},
+    .controls = kAnswerBoxes,
+    .problemClock = {"Label15", "Label14", "Label13", "Label10"},
+    .totalClock = {"Label20", "Label19", "Label18", "Label17"},
+    .problemClockWrapsAtHour = true,
+};
+
+// Notes what the drill and the random source were asked, together with how far
+// the view's log had got, so that both can be read as one timeline.
+struct Recorder {
+    explicit Recorder(const FakeDrillView& watched) : view(watched) {}
+
+    const FakeDrillView& view;
+    std::vector<std::pair<std::size_t, std::string>> calls;
+    std::vector<std::string> readyAsked;
+
+    void note(std::string what) { calls.emplace_back(view.log().size(), std::move(what)); }
+};
+
+class RecordingRandom final : public ScriptedRandom {
+public:
+    explicit RecordingRandom(Recorder& recorder) : recorder_(recorder) {}
+    void seed(std::uint32_t seed) override {
+        ScriptedRandom::seed(seed);
+        recorder_.note("random seed " + std::to_string(seed));
+    }
+
+private:
+    Recorder& recorder_;
+};
+
+// A drill with three answer fields whose right answer is 1, 2, 3. It empties
+// its fields in Termspot's orders, which differ from the order of answerFields.
+class RecordingDrill final : public drill::DrillProblem {
+public:
+    static constexpr std::array<std::string_view, 3> kFields = {"Text4", "Text5", "Text6"};
+    static constexpr std::array<std::string_view, 3> kEmptiedOnNew = {"Text6", "Text5", "Text4"};
+    static constexpr std::array<std::string_view, 3> kEmptiedOnWrong = {"Text5", "Text4", "Text6"};
+
+    RecordingDrill(FakeDrillView& view, const DrillScore& score, Recorder& recorder)
+        : view_(view), score_(score), recorder_(recorder) {}
+
+    // A drill that breaks the rule that an empty changed field makes the answer
+    // not ready, to show that the cycle's own emptying never brings up Check.
+    bool readyOnAnyChange = false;
+
+    void onLoad() override {
+        recorder_.note("drill onLoad, wrongAttempts " + std::to_string(score_.wrongAttempts()));
+    }
+    std::span<const std::string_view> answerFields() const override { return kFields; }
+    std::span<const std::string_view> fieldsToEmptyOnNew() const override { return kEmptiedOnNew; }
+    std::span<const std::string_view> fieldsToEmptyOnWrong() const override {
+        return kEmptiedOnWrong;
+    }
+    bool answerReady(std::string_view changedField) const override {
+        recorder_.readyAsked.emplace_back(changedField);
+        EXPECT_NE(std::find(kFields.begin(), kFields.end(), changedField), kFields.end())
+            << "answerReady asked about " << changedField << ", which is no answer field";
+        if (readyOnAnyChange) {
+            return true;
+        }
+        return std::ranges::none_of(
+            kFields, [&](std::string_view field) { return view_.getText(field).empty(); });
+    }
+    void newProblem() override {
+        recorder_.note("drill newProblem " + std::to_string(score_.problemNumber()));
+        view_.setFocus("Text4");
+    }
+    Verdict checkAnswer() const override {
+        const std::string typed =
+            view_.getText("Text4") + "|" + view_.getText("Text5") + "|" + view_.getText("Text6");
+        recorder_.note("drill checkAnswer " + typed);
+        return typed == "1|2|3" ? Verdict::Right : Verdict::Wrong;
+    }
+    void onStart() override { recorder_.note("drill onStart"); }
+    void onNext() override {
+        recorder_.note("drill onNext " + std::to_string(score_.problemNumber()));
+    }
+    void onRight() override { recorder_.note("drill onRight"); }
+    void onWrong() override { recorder_.note("drill onWrong"); }
+    void onClick(std::string_view button) override {
+        recorder_.note("drill onClick " + std::string(button));
+    }
+
+private:
+    FakeDrillView& view_;
+    const DrillScore& score_;
+    Recorder& recorder_;
+};
+
+// Whether the window raises a change event for texts the program sets. The
+// cycle must behave the same either way.
+enum class ProgramTexts { RaiseChanges, RaiseNoChanges };
+
+std::ostream& operator<<(std::ostream& out, ProgramTexts programTexts) {
+    return out << (programTexts == ProgramTexts::RaiseChanges ? "program texts raise changes"
+                                                              : "program texts raise no changes");
+}
+
+std::string programTextsName(const ::testing::TestParamInfo<ProgramTexts>& info) {
+    return info.param == ProgramTexts::RaiseChanges ? "ProgramTextsRaiseChanges"
+                                                    : "ProgramTextsRaiseNoChanges";
+}
+
+// One window with its score, clocks, drill and cycle.
+struct Harness {
+    explicit Harness(ProgramTexts programTexts)
+        : programTextsRaise(programTexts == ProgramTexts::RaiseChanges) {
+        if (programTextsRaise) {
+            view.onTextChanged = [this](std::string_view field) { cycle.textChanged(field); };
+        }
+    }
+
+    // The pupil types into a field: a change event whatever the platform does
+    // for texts set by the program. False when the field takes no typing.
+    bool type(std::string_view field, std::string_view text) {
+        if (!view.type(field, text)) {
+            return false;
+        }
+        if (!programTextsRaise) {
+            cycle.textChanged(field);
+        }
+        return true;
+    }
+    void typeAnswer(std::string_view a, std::string_view b, std::string_view c) {
+        EXPECT_TRUE(type("Text4", a));
+        EXPECT_TRUE(type("Text5", b));
+        EXPECT_TRUE(type("Text6", c));
+    }
+    void loadAndStart() {
+        cycle.load(kSeed);
+        cycle.click("Command2");
+    }
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            cycle.tick();
+        }
+    }
+    void clearLogs() {
+        view.clearLog();
+        recorder.calls.clear();
+        recorder.readyAsked.clear();
+    }
+    // The view's log with the drill's and the random source's calls put in
+    // where they happened.
+    std::vector<std::string> timeline() const {
+        std::vector<std::string> merged;
+        auto call = recorder.calls.begin();
+        for (std::size_t i = 0; i <= view.log().size(); ++i) {
+            for (; call != recorder.calls.end() && call->first == i; ++call) {
+                merged.push_back(call->second);
+            }
+            if (i < view.log().size()) {
+                merged.push_back(view.log()[i]);
+            }
+        }
+        return merged;
+    }
+    std::vector<std::string> drillCalls() const {
+        std::vector<std::string> calls;
+        for (const auto& [at, what] : recorder.calls) {
+            calls.push_back(what);
+        }
+        return calls;
+    }
+
+    bool programTextsRaise;
+    FakeDrillView view{drill::windowControls(kDesign)};
+    Recorder recorder{view};
+    RecordingRandom random{recorder};
+    DrillScore score{view, ","};
+    drill::ProblemClock problemClock{view, kDesign.problemClock, kDesign.problemClockWrapsAtHour};
+    drill::TotalClock totalClock{view, kDesign.totalClock};
+    RecordingDrill drill{view, score, recorder};
+    DrillCycle cycle{view, drill, score, problemClock, totalClock, random};
+};
+
+class DrillCycleTest : public ::testing::TestWithParam<ProgramTexts> {
+protected:
+    Harness h{GetParam()};
+
+    void expectFields(bool enabled, std::string_view why) {
+        for (const std::string_view field : RecordingDrill::kFields) {
+            EXPECT_EQ(h.view.isEnabled(field), enabled) << field << " " << why;
+        }
+    }
+    void expectFieldTexts(std::string_view a, std::string_view b, std::string_view c) {
+        EXPECT_EQ(h.view.getText("Text4"), a);
+        EXPECT_EQ(h.view.getText("Text5"), b);
+        EXPECT_EQ(h.view.getText("Text6"), c);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothKindsOfWindow, DrillCycleTest,
+                         ::testing::Values(ProgramTexts::RaiseChanges,
+                                           ProgramTexts::RaiseNoChanges),
+                         programTextsName);
+
+TEST_P(DrillCycleTest, LoadSeedsResetsAndLetsTheDrillSetUpBeforeHidingCheck) {
+    // A score left dirty shows that the reset runs before the drill's onLoad.
+    h.score.recordWrong();
+    h.clearLogs();
+    h.cycle.load(kSeed);
+
+    const std::vector<std::string> expected = {
+        "random seed 43210",     "drill onLoad, wrongAttempts 0",
+        "setVisible Command1 0", "setEnabled Text4 0",
+        "setEnabled Text5 0",    "setEnabled Text6 0",
+        "setVisible Label15 0",  "setVisible Label14 0",
+        "setCaption Label13 00", "setTimerEnabled Timer1 0",
+    };
+    EXPECT_EQ(h.timeline(), expected);
+}
+
+TEST_P(DrillCycleTest, AfterLoadOnlyStartIsShownAndTheFieldsTakeNoTyping) {
+    h.cycle.load(kSeed);
+
+    EXPECT_EQ(h.cycle.state(), CycleState::Idle);
+    EXPECT_TRUE(h.view.isVisible("Command2"));
+    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_FALSE(h.view.isVisible("Command3"));
+    EXPECT_EQ(h.view.getCaption("Label12"), "");
+    EXPECT_FALSE(h.view.timerEnabled());
+    EXPECT_EQ(h.view.getCaption("Label13"), "00");
+    EXPECT_FALSE(h.view.isVisible("Label15"));
+    expectFields(false, "before Start");
+    EXPECT_FALSE(h.type("Text4", "1"));
+    EXPECT_EQ(h.view.getText("Text4"), "");
+}
+
+TEST_P(DrillCycleTest, StartEnablesAndEmptiesTheFieldsBeforeTheFirstProblem) {
+    h.cycle.load(kSeed);
+    h.clearLogs();
+    h.cycle.click("Command2");
+
+    const std::vector<std::string> expected = {
+        "setEnabled Text4 1",       "setEnabled Text5 1",
+        "setEnabled Text6 1",       "setText Text6 ",
+        "setText Text5 ",           "setText Text4 ",
+        "setTimerEnabled Timer1 1", "drill newProblem 1",
+        "setFocus Text4 ",          "drill onStart",
+        "setVisible Command2 0",
+    };
+    EXPECT_EQ(h.timeline(), expected);
+    EXPECT_EQ(h.cycle.state(), CycleState::Answering);
+    EXPECT_EQ(h.view.focus(), "Text4");
+    EXPECT_FALSE(h.view.isVisible("Command1"));
+    expectFields(true, "after Start");
+}
+
+TEST_P(DrillCycleTest, StartCanBeClickedOnlyOnce) {
+    h.loadAndStart();
+    h.clearLogs();
+
+    h.cycle.click("Command2");
+    h.typeAnswer("1", "2", "3");
+    h.cycle.click("Command1");
+    h.cycle.click("Command2");
+    h.cycle.click("Command3");
+    h.cycle.click("Command2");
+
+    const std::vector<std::string> expected = {"drill checkAnswer 1|2|3", "drill onRight",
+                                               "drill onNext 1", "drill newProblem 2"};
+    EXPECT_EQ(h.drillCalls(), expected);
+}
+
+TEST_P(DrillCycleTest, CheckAndNextDoNothingWhileTheirButtonIsHidden) {
+    h.cycle.load(kSeed);
+    h.cycle.click("Command1");
+    h.cycle.click("Command3");
+    EXPECT_EQ(h.cycle.state(), CycleState::Idle);
+
+    h.cycle.click("Command2");
+    h.type("Text4", "1");
+    h.cycle.click("Command1");
+    h.cycle.click("Command3");
+    EXPECT_EQ(h.cycle.state(), CycleState::Answering);
+
+    h.type("Text5", "2");
+    h.type("Text6", "3");
+    h.cycle.click("Command1");
+    h.clearLogs();
+    // The same answer cannot be checked twice: Check is hidden after the first.
+    h.cycle.click("Command1");
+    EXPECT_TRUE(h.timeline().empty());
+    EXPECT_EQ(h.score.problemNumber(), 1);
+    EXPECT_EQ(h.view.getText("Text1"), "1");
+}
+
+TEST_P(DrillCycleTest, EmptyingAFieldAfterCheckIsShownLeavesItShown) {
+    h.loadAndStart();
+    h.typeAnswer("1", "2", "3");
+    ASSERT_TRUE(h.view.isVisible("Command1"));
+
+    h.type("Text5", "");
+    EXPECT_TRUE(h.view.isVisible("Command1"));
+    EXPECT_EQ(h.cycle.state(), CycleState::Checkable);
+
+    // Check then judges the field as the drill reads an empty text.
+    h.clearLogs();
+    h.cycle.click("Command1");
+    EXPECT_EQ(h.drillCalls().front(), "drill checkAnswer 1||3");
+}
+
+TEST_P(DrillCycleTest, ChangesOfOtherTextBoxesAreNotAnswerChanges) {
+    h.loadAndStart();
+    h.typeAnswer("1", "2", "4");
+    h.cycle.click("Command1");
+    h.recorder.readyAsked.clear();
+
+    // The score writes Text3; it is no answer field and Check stays hidden.
+    h.cycle.textChanged("Text3");
+    h.cycle.textChanged("Lbla");
+    EXPECT_TRUE(h.recorder.readyAsked.empty());
+    EXPECT_FALSE(h.view.isVisible("Command1"));
+}
+
+TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
+    h.loadAndStart();
+    h.ticks(5);
+    h.typeAnswer("1", "2", "4");
+    h.clearLogs();
+    h.cycle.click("Command1");
+
+    const std::vector<std::string> expected = {
+        "drill checkAnswer 1|2|4", "setText Text3 1", "setCaption Label12 Неправильно!",
+        "setVisible Command3 0",   "setText Text5 ",  "setText Text4 ",
+        "setText Text6 ",          "drill onWrong",   "setVisible Command1 0",
+    };
+    EXPECT_EQ(h.timeline(), expected);
+    EXPECT_EQ(h.cycle.state(), CycleState::Answering);
+    expectFieldTexts("", "", "");
+    expectFields(true, "after a wrong answer");
+    EXPECT_TRUE(h.view.timerEnabled());
+    EXPECT_EQ(h.view.focus(), "Text4");
+
+    h.ticks(2);
+    EXPECT_EQ(h.view.getCaption("Label13"), "07");
+}
+
+TEST_P(DrillCycleTest, RightAnswerKeepsTheTextsInDisabledFieldsAndStopsTheClock) {
+    h.loadAndStart();
+    h.ticks(12);
+    h.typeAnswer("1", "2", "3");
+    h.clearLogs();
+    h.cycle.click("Command1");
+
+    const std::vector<std::string> expected = {
+        "drill checkAnswer 1|2|3",  "setCaption Label12 Правильно!",
+        "setVisible Command3 1",    "setEnabled Text4 0",
+        "setEnabled Text5 0",       "setEnabled Text6 0",
+        "setText Text2 1",          "setText Text1 1",
+        "setTimerEnabled Timer1 0", "drill onRight",
+        "setVisible Command1 0",
+    };
+    EXPECT_EQ(h.timeline(), expected);
+    EXPECT_EQ(h.cycle.state(), CycleState::Solved);
+    expectFieldTexts("1", "2", "3");
+    expectFields(false, "after a right answer");
+    EXPECT_FALSE(h.type("Text4", "9"));
+
+    // A tick still queued when the timer stopped moves nothing.
+    h.ticks(3);
+    EXPECT_EQ(h.view.getCaption("Label13"), "12");
+}
+
+TEST_P(DrillCycleTest, NextMakesTheFollowingProblemWithAFreshClock) {
+    h.loadAndStart();
+    h.ticks(7);
+    h.typeAnswer("1", "2", "3");
+    h.cycle.click("Command1");
+    h.clearLogs();
+    h.cycle.click("Command3");
+
+    // onNext still sees the finished problem's number; newProblem the next one.
+    const std::vector<std::string> expected = {
+        "setEnabled Text4 1",       "setEnabled Text5 1",    "setEnabled Text6 1",
+        "setText Text6 ",           "setText Text5 ",        "setText Text4 ",
+        "setCaption Label12 ",      "setVisible Command3 0", "setVisible Command1 0",
+        "drill onNext 1",           "setCaption Label18 07", "setCaption Label20 0",
+        "setVisible Label15 0",     "setVisible Label14 0",  "setCaption Label13 00",
+        "setTimerEnabled Timer1 1", "drill newProblem 2",    "setFocus Text4 ",
+    };
+    EXPECT_EQ(h.timeline(), expected);
+    EXPECT_EQ(h.cycle.state(), CycleState::Answering);
+    EXPECT_EQ(h.score.problemNumber(), 2);
+    expectFieldTexts("", "", "");
+    expectFields(true, "after Next");
+    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_FALSE(h.view.isVisible("Command3"));
+    EXPECT_EQ(h.view.focus(), "Text4");
+}
+
+TEST_P(DrillCycleTest, ProblemClockCountsOnlyWhileAProblemIsOpen) {
+    h.cycle.load(kSeed);
+    h.ticks(3);
+    EXPECT_EQ(h.view.getCaption("Label13"), "00");
+
+    h.cycle.click("Command2");
+    h.ticks(59);
+    h.typeAnswer("1", "2", "4");
+    h.cycle.click("Command1");
+    h.ticks(1);
+    EXPECT_EQ(h.view.getCaption("Label15"), "1");
+    EXPECT_TRUE(h.view.isVisible("Label15"));
+    EXPECT_EQ(h.view.getCaption("Label13"), "00");
+
+    h.typeAnswer("1", "2", "3");
+    h.cycle.click("Command1");
+    h.ticks(10);
+    h.cycle.click("Command3");
+    EXPECT_EQ(h.view.getCaption("Label20"), "1");
+    EXPECT_EQ(h.view.getCaption("Label18"), "00");
+    EXPECT_EQ(h.view.getCaption("Label13"), "00");
+    EXPECT_FALSE(h.view.isVisible("Label15"));
+}
+
+TEST_P(DrillCycleTest, ClicksOnTheDrillsOwnButtonsGoToTheDrill) {
+    h.cycle.load(kSeed);
+    h.clearLogs();
+    h.cycle.click("Command4");
+    h.cycle.click("Command2");
+    h.cycle.click("Command5");
+
+    const std::vector<std::string> expected = {"drill onClick Command4", "drill newProblem 1",
+                                               "drill onStart", "drill onClick Command5"};
+    EXPECT_EQ(h.drillCalls(), expected);
+}
+
+TEST_P(DrillCycleTest, ACycleOfProblemsKeepsTheCountersInStep) {
+    h.loadAndStart();
+    for (int problem = 1; problem <= 7; ++problem) {
+        if (problem % 2 == 0) {
+            h.typeAnswer("3", "2", "1");
+            h.cycle.click("Command1");
+        }
+        h.typeAnswer("1", "2", "3");
+        h.cycle.click("Command1");
+        ASSERT_EQ(h.cycle.state(), CycleState::Solved) << "problem " << problem;
+        h.cycle.click("Command3");
+    }
+    EXPECT_EQ(h.score.problemNumber(), 8);
+    EXPECT_EQ(h.view.getText("Text1"), "7");
+    EXPECT_EQ(h.view.getText("Text2"), "4");
+    EXPECT_EQ(h.view.getText("Text3"), "3");
+    // Marks 5, 2, 5, 2, 5, 2, 5: 26 over 7 is 3.71.
+    EXPECT_EQ(h.view.getCaption("Label6"), "3,7");
+    EXPECT_EQ(h.view.getCaption("Label4"), "4");
+}
+
+// Check comes up on the change that fills the last empty field, whatever the
+// order in which the fields are filled.
+struct FillOrder {
+    std::string name;
+    std::array<std::string_view, 3> fields;
+};
+
+std::ostream& operator<<(std::ostream& out, const FillOrder& order) {
+    return out << order.name;
+}
+
+class CheckGateTest : public ::testing::TestWithParam<FillOrder> {
+protected:
+    Harness h{ProgramTexts::RaiseChanges};
+};
+
+std::vector<FillOrder> allFillOrders() {
+    std::array<std::string_view, 3> fields = RecordingDrill::kFields;
+    std::vector<FillOrder> orders;
+    do {
+        orders.push_back(
+            {std::string(fields[0]) + "_" + std::string(fields[1]) + "_" + std::string(fields[2]),
+             fields});
+    } while (std::next_permutation(fields.begin(), fields.end()));
+    return orders;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOrder, CheckGateTest, ::testing::ValuesIn(allFillOrders()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(CheckGateTest, CheckIsShownOnTheChangeThatFillsTheLastField) {
+    h.loadAndStart();
+    const auto& fields = GetParam().fields;
+
+    h.type(fields[0], "7");
+    EXPECT_FALSE(h.view.isVisible("Command1")) << "after " << fields[0];
+    h.type(fields[1], "8");
+    h.type(fields[0], "9");
+    EXPECT_FALSE(h.view.isVisible("Command1")) << "after " << fields[1] << " and " << fields[0];
+    h.type(fields[2], "0");
+    EXPECT_TRUE(h.view.isVisible("Command1")) << "after " << fields[2];
+    EXPECT_EQ(h.cycle.state(), CycleState::Checkable);
+}
+
+TEST_P(CheckGateTest, CheckComesUpAgainAfterAWrongAnswer) {
+    h.loadAndStart();
+    const auto& fields = GetParam().fields;
+    for (const std::string_view field : fields) {
+        h.type(field, "5");
+    }
+    h.cycle.click("Command1");
+    ASSERT_FALSE(h.view.isVisible("Command1"));
+
+    for (const std::string_view field : fields) {
+        EXPECT_FALSE(h.view.isVisible("Command1")) << "before " << field;
+        h.type(field, "6");
+    }
+    EXPECT_TRUE(h.view.isVisible("Command1"));
+}
+
+// A drill that says ready for any change, even one that empties a field: the
+// cycle's own emptying must still never bring up Check, or the button and the
+// state would part ways.
+class OwnEmptyingTest : public DrillCycleTest {};
+
+INSTANTIATE_TEST_SUITE_P(BothKindsOfWindow, OwnEmptyingTest,
+                         ::testing::Values(ProgramTexts::RaiseChanges,
+                                           ProgramTexts::RaiseNoChanges),
+                         programTextsName);
+
+TEST_P(OwnEmptyingTest, AWrongAnswerLeavesCheckHiddenUntilThePupilTypes) {
+    h.drill.readyOnAnyChange = true;
+    h.loadAndStart();
+    h.type("Text4", "4");
+    ASSERT_TRUE(h.view.isVisible("Command1"));
+    h.cycle.click("Command1");
+
+    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_EQ(h.cycle.state(), CycleState::Answering);
+    h.type("Text6", "1");
+    EXPECT_TRUE(h.view.isVisible("Command1"));
+}
+
+TEST_P(OwnEmptyingTest, NextLeavesCheckHidden) {
+    h.drill.readyOnAnyChange = true;
+    h.loadAndStart();
+    h.typeAnswer("1", "2", "3");
+    h.cycle.click("Command1");
+    h.cycle.click("Command3");
+
+    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_EQ(h.cycle.state(), CycleState::Answering);
+}
+
+// A drill as small as a program may join to the shell.
+class OneFieldDrill final : public drill::DrillProblem {
+public:
+    static constexpr std::array<std::string_view, 1> kFields = {"Text4"};
+
+    OneFieldDrill(drill::DrillView& view, const DrillScore& score, drill::RandomSource& random)
+        : view_(view), score_(score), random_(random) {}
+
+    void onLoad() override { firstDraw = random_.next(); }
+    std::span<const std::string_view> answerFields() const override { return kFields; }
+    bool answerReady(std::string_view field) const override {
+        return !view_.getText(field).empty();
+    }
+    void newProblem() override {
+        numbersSeen.push_back(score_.problemNumber());
+        view_.setFocus("Text4");
+    }
+    Verdict checkAnswer() const override {
+        return view_.getText("Text4") == "42" ? Verdict::Right : Verdict::Wrong;
+    }
+
+    float firstDraw = -1.0f;
+    std::vector<int> numbersSeen;
+
+private:
+    drill::DrillView& view_;
+    const DrillScore& score_;
+    drill::RandomSource& random_;
+};
+
+TEST(DrillProgramTest, JoinsTheDrillToTheScoreClocksAndCycleOfOneWindow) {
+    const std::array boxes = {answerBox("Text4", 3480)};
+    drill::WindowDesign design = kDesign;
+    design.controls = boxes;
+    design.totalClock = {"Label20", "Label19", "Label18", "Label17"};
+    FakeDrillView view(drill::windowControls(design));
+    drill::DrillProgram<OneFieldDrill> program(view, design, ".");
+    view.onTextChanged = [&](std::string_view field) { program.cycle().textChanged(field); };
+
+    program.cycle().load(kSeed);
+    EXPECT_GE(program.drill().firstDraw, 0.0f);
+    EXPECT_LT(program.drill().firstDraw, 1.0f);
+
+    program.cycle().click("Command2");
+    program.cycle().tick();
+    view.type("Text4", "42");
+    program.cycle().click("Command1");
+    program.cycle().click("Command3");
+
+    EXPECT_EQ(program.drill().numbersSeen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(program.score().problemNumber(), 2);
+    EXPECT_EQ(program.totalClock().seconds(), 1);
+    EXPECT_EQ(view.getCaption("Label18"), "01");
+    EXPECT_EQ(view.getText("Text1"), "1");
+}
+
+}  // namespace
