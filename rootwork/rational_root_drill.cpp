@@ -110,6 +110,7 @@ constexpr Fraction lowestTerms(Int16 numerator, Int16 denominator) {
 // Every draw of a sign digit, counted once per different equation that passes
 // the test on the leading coefficient.
 constexpr int countEquations(Int16 signDigit) {
+    // 36 pairs of magnitudes, each with at most 11 divisors.
     std::array<Equation, 36 * 11> found{};
     std::size_t count = 0;
     for (Int16 smaller = 1; smaller < kLargestNumerator; ++smaller) {
