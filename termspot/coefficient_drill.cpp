@@ -57,11 +57,12 @@ std::string signedText(drill::Int16 value) {
     return value <= 0 || value == 1 ? digits : "+" + digits;
 }
 
-}  // namespace
-
+// The seven equation labels of an order, left to right.
 std::span<const std::string_view> equationLabels(TermOrder order) {
     return kOrderLabels[static_cast<std::size_t>(order) - 1];
 }
+
+}  // namespace
 
 CoefficientDrill::CoefficientDrill(drill::DrillView& view, const drill::DrillScore& /*score*/,
                                    drill::RandomSource& random)

@@ -54,7 +54,4 @@ private:
     drill::Int16 c_ = 0;
 };
 
-// The seven equation labels of an order, left to right.
-std::span<const std::string_view> equationLabels(TermOrder order);
-
 }  // namespace termspot
