@@ -110,7 +110,7 @@ bool RootPairDrill::digitExhausted(Int16 digit) const {
 }
 
 void RootPairDrill::newProblem() {
-    // Until the new pair is drawn the fields still hold the problem just solved.
+    // Until the new pair is drawn, x1 and x2 still hold the problem just solved.
     const RootPair justSolved{x1_, x2_};
     signDigit_ = rotation_.signDigitFor(score_.problemNumber());
 

@@ -82,7 +82,7 @@ protected:
 
     // Makes the current problem from magnitudes drawn in this order; the draw
     // must end exactly with the last of them.
-    void make(std::initializer_list<int> magnitudes) {
+    void make(const std::vector<int>& magnitudes) {
         for (const int magnitude : magnitudes) {
             random.push(ScriptedRandom::drawFor(magnitude, 9));
         }
@@ -127,7 +127,7 @@ protected:
 struct PairCase {
     std::string name;
     int digit;
-    std::initializer_list<int> draws;
+    std::vector<int> draws;
     int x1;
     int x2;
     int p;
@@ -275,7 +275,7 @@ TEST(RootPairDrillFonts, RowTakesTheSizeReadBackFromLblxx) {
 struct RowCase {
     std::string name;
     int digit;
-    std::initializer_list<int> draws;
+    std::vector<int> draws;
 };
 
 class LayoutTest : public ScriptedDrillTest, public ::testing::WithParamInterface<RowCase> {};

@@ -1,0 +1,421 @@
+// Rootsnap's real window: every control where its row puts it, and problems
+// solved and failed through real clicks and key presses.
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rootsnap/root_pair_drill.h"
+#include "rootsnap/rootsnap_window.h"
+#include "shell/control_spec.h"
+#include "shell/number_text.h"
+#include "shell/qt/drill_window.h"
+#include "shell/window_frame.h"
+
+namespace rootsnap::testing {
+namespace {
+
+using drill::ControlKind;
+using drill::ControlSpec;
+
+constexpr std::array<const char*, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
+                                             "Lblx", "Lblc",  "Lbl0"};
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// &H00BBGGRR& read byte by byte.
+QColor designColour(drill::Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+int pixels(double twips) {
+    return static_cast<int>(std::lround(twips / drill::kTwipsPerPixel));
+}
+
+const std::vector<ControlSpec>& rows() {
+    static const std::vector<ControlSpec> all = drill::windowControls(windowDesign());
+    return all;
+}
+
+const ControlSpec& row(const QString& name) {
+    const std::string wanted = name.toStdString();
+    return *std::find_if(rows().begin(), rows().end(),
+                         [&](const ControlSpec& r) { return r.name == wanted; });
+}
+
+// One data row per widget of the window, tagged by its name.
+void addControlRows() {
+    QTest::addColumn<QString>("name");
+    for (const ControlSpec& r : rows()) {
+        if (r.kind != ControlKind::Timer) {
+            QTest::newRow(std::string(r.name).c_str()) << toQString(r.name);
+        }
+    }
+}
+
+// The load sets the equation row in 54 points and its exponent in 32.
+double loadedFontSize(const ControlSpec& r) {
+    for (const char* label : kRow) {
+        if (r.name == label) {
+            return r.name == "LblSt2" ? 32.0 : 54.0;
+        }
+    }
+    return r.fontSize;
+}
+
+Qt::Alignment horizontal(drill::Align align) {
+    switch (align) {
+        case drill::Align::Left:
+            return Qt::AlignLeft;
+        case drill::Align::Right:
+            return Qt::AlignRight;
+        case drill::Align::Centre:
+            return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+// The running program, worked by a pupil.
+class Pupil {
+public:
+    using App = drillqt::DrillApp<RootPairDrill>;
+
+    App& app() { return *app_; }
+    QWidget& form() { return app_->window(); }
+    const RootPairDrill& drill() { return app_->program().drill(); }
+
+    bool showActive() {
+        form().show();
+        form().activateWindow();
+        return QTest::qWaitForWindowActive(&form());
+    }
+
+    template <class Widget = QWidget>
+    Widget* find(std::string_view name) {
+        return form().findChild<Widget*>(toQString(name), Qt::FindChildrenRecursively);
+    }
+    QLabel* label(std::string_view name) { return find<QLabel>(name); }
+    QLineEdit* field(std::string_view name) { return find<QLineEdit>(name); }
+    QPushButton* button(std::string_view name) { return find<QPushButton>(name); }
+    QTimer* timer() { return form().findChild<QTimer*>(QStringLiteral("Timer1")); }
+
+    QString caption(std::string_view name) { return label(name)->text(); }
+    bool shown(std::string_view name) { return find(name)->isVisibleTo(&form()); }
+    QString equation() {
+        QString text;
+        for (const char* name : kRow) {
+            text += caption(name);
+        }
+        return text;
+    }
+
+    void click(std::string_view name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void type(std::string_view name, const QString& text) { QTest::keyClicks(field(name), text); }
+    void typeRoots(const QString& first, const QString& second) {
+        type("Text4", first);
+        type("Text5", second);
+    }
+
+private:
+    std::unique_ptr<App> app_ = std::make_unique<App>(windowDesign());
+};
+
+}  // namespace
+
+class RootsnapWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Pupil> pupil_;
+
+    Pupil& pupil() { return *pupil_; }
+
+    void start() {
+        QVERIFY(pupil().showActive());
+        pupil().click("Command2");
+    }
+
+private slots:
+    void initTestCase() { drillqt::prepareApplication(*qApp); }
+    void init() { pupil_ = std::make_unique<Pupil>(); }
+    void cleanup() { pupil_.reset(); }
+
+    void theWindowIsForm1WithItsCreditLine() {
+        QCOMPARE(pupil().form().objectName(), QStringLiteral("Form1"));
+        QCOMPARE(pupil().form().windowTitle(), toQString(windowDesign().title));
+        QCOMPARE(pupil().form().size(), QSize(792, 568));
+    }
+
+    void everyControlIsAChildOfForm1OrFrame1_data() { addControlRows(); }
+    void everyControlIsAChildOfForm1OrFrame1() {
+        QFETCH(QString, name);
+        const ControlSpec& r = row(name);
+        QWidget* control = pupil().find(name.toStdString());
+        QVERIFY(control != nullptr);
+        const QString parent = r.parent.empty() ? QStringLiteral("Form1") : toQString(r.parent);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        if (r.kind == ControlKind::Label) {
+            QVERIFY(qobject_cast<QLabel*>(control) != nullptr);
+        } else if (r.kind == ControlKind::TextBox) {
+            QVERIFY(qobject_cast<QLineEdit*>(control) != nullptr);
+        } else if (r.kind == ControlKind::Button) {
+            QVERIFY(qobject_cast<QPushButton*>(control) != nullptr);
+        }
+    }
+
+    // Before Start every control stands at its row's place, the equation too; a
+    // self-sizing label keeps its left and top and takes its caption's size.
+    void everyControlStandsWhereItsRowPutsIt_data() { addControlRows(); }
+    void everyControlStandsWhereItsRowPutsIt() {
+        QFETCH(QString, name);
+        const ControlSpec& r = row(name);
+        QWidget* control = pupil().find(name.toStdString());
+        const QRect placed = control->geometry();
+        QCOMPARE(placed.topLeft(), QPoint(pixels(r.left), pixels(r.top)));
+        if (r.autoSize) {
+            auto* label = qobject_cast<QLabel*>(control);
+            QVERIFY(label != nullptr);
+            const int width = label->text().isEmpty() ? 0 : label->sizeHint().width();
+            QCOMPARE(placed.size(), QSize(width, label->sizeHint().height()));
+        } else {
+            QCOMPARE(placed.size(), QSize(pixels(r.width), pixels(r.height)));
+        }
+    }
+
+    void everyControlHasItsRowsColours_data() { addControlRows(); }
+    void everyControlHasItsRowsColours() {
+        QFETCH(QString, name);
+        const ControlSpec& r = row(name);
+        if (r.kind == ControlKind::Shape) {
+            QSKIP("the shape paints itself; the adapter's tests look at its pixels");
+        }
+        QWidget* control = pupil().find(name.toStdString());
+        QPalette::ColorRole back = QPalette::Window;
+        QPalette::ColorRole fore = QPalette::WindowText;
+        if (r.kind == ControlKind::TextBox) {
+            back = QPalette::Base;
+            fore = QPalette::Text;
+        } else if (r.kind == ControlKind::Button) {
+            back = QPalette::Button;
+            fore = QPalette::ButtonText;
+        }
+        const QPalette standard = QApplication::palette(control);
+        const auto expected = [&](drill::Colour colour, QPalette::ColorRole role) {
+            return colour == drill::kSystemColour ? standard.color(role) : designColour(colour);
+        };
+        QCOMPARE(control->palette().color(back), expected(r.back, back));
+        QCOMPARE(control->palette().color(fore), expected(r.fore, fore));
+        if (r.kind == ControlKind::Label) {
+            QVERIFY2(control->autoFillBackground(), "labels paint their own background");
+        }
+    }
+
+    void everyControlHasItsRowsFontAndAlignment_data() { addControlRows(); }
+    void everyControlHasItsRowsFontAndAlignment() {
+        QFETCH(QString, name);
+        const ControlSpec& r = row(name);
+        if (r.fontFace.empty()) {
+            QSKIP("no font in the row");
+        }
+        QWidget* control = pupil().find(name.toStdString());
+        const QFont font = control->font();
+        QCOMPARE(font.family(), toQString(r.fontFace));
+        QCOMPARE(font.pointSizeF(), loadedFontSize(r));
+        QCOMPARE(static_cast<int>(font.weight()), r.weight);
+        QCOMPARE(font.italic(), r.italic);
+        QCOMPARE(font.underline(), r.underline);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, horizontal(r.align));
+            QCOMPARE(label->text(), toQString(r.caption));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, horizontal(r.align));
+            QCOMPARE(edit->text(), toQString(r.caption));
+        }
+    }
+
+    // Where a subscript's box overlaps its "x =", the subscript is on top.
+    void subscriptsStandInFrontOfTheirCaptions_data() {
+        QTest::addColumn<QString>("subscript");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("x1") << QStringLiteral("Label9") << QStringLiteral("Label8");
+        QTest::newRow("x2") << QStringLiteral("Label10") << QStringLiteral("Label11");
+    }
+    void subscriptsStandInFrontOfTheirCaptions() {
+        QFETCH(QString, subscript);
+        QFETCH(QString, caption);
+        QVERIFY(pupil().showActive());
+        const QRect sub = pupil().label(subscript.toStdString())->geometry();
+        const QRect under = pupil().label(caption.toStdString())->geometry();
+        const QRect overlap = sub.intersected(under);
+        QVERIFY2(!overlap.isEmpty(), "the boxes were meant to overlap");
+        QCOMPARE(pupil().form().childAt(overlap.center())->objectName(), subscript);
+    }
+
+    // Rootsnap's clocks run in Label16..Label13 and Label21..Label18.
+    void theClocksShowInRootsnapsLabels() {
+        start();
+        QVERIFY(!pupil().shown("Label16"));
+        QVERIFY(!pupil().shown("Label15"));
+        for (int second = 0; second < 61; ++second) {
+            // As the timer itself does, through its connection to the cycle.
+            QVERIFY(QMetaObject::invokeMethod(pupil().timer(), "timeout"));
+        }
+        QVERIFY(pupil().shown("Label16"));
+        QVERIFY(pupil().shown("Label15"));
+        QCOMPARE(pupil().caption("Label16"), QStringLiteral("1"));
+        QCOMPARE(pupil().caption("Label15"), QStringLiteral("мин"));
+        QCOMPARE(pupil().caption("Label14"), QStringLiteral("01"));
+        QCOMPARE(pupil().caption("Label13"), QStringLiteral("сек"));
+        pupil().typeRoots(QString::number(pupil().drill().x1()),
+                          QString::number(pupil().drill().x2()));
+        pupil().click("Command1");
+        pupil().click("Command3");
+        QCOMPARE(pupil().caption("Label17"), QStringLiteral("Суммарное время:"));
+        QCOMPARE(pupil().caption("Label21"), QStringLiteral("1"));
+        QCOMPARE(pupil().caption("Label20"), QStringLiteral("мин"));
+        QCOMPARE(pupil().caption("Label19"), QStringLiteral("01"));
+        QCOMPARE(pupil().caption("Label18"), QStringLiteral("сек"));
+        QVERIFY(!pupil().shown("Label16"));
+        QCOMPARE(pupil().caption("Label14"), QStringLiteral("00"));
+    }
+
+    void enterPressesStart() {
+        QVERIFY(pupil().showActive());
+        QTest::keyClick(&pupil().form(), Qt::Key_Return);
+        QVERIFY(!pupil().shown("Command2"));
+        QVERIFY(pupil().field("Text4")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+        QCOMPARE(pupil().label("Lblb")->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(pupil().label("Lblc")->font().family(), QStringLiteral("Courier New"));
+    }
+
+    // The row reads x2+px+q=0, its labels touch to the pixel, and it is centred
+    // on 5750 twips.
+    void startDrawsTheEquationAsOneCentredRow() {
+        start();
+        const RootPairDrill& drill = pupil().drill();
+        QCOMPARE(pupil().equation(),
+                 QStringLiteral("x2") + toQString(drill::termCaption(drill.p())) +
+                     QStringLiteral("x") + toQString(drill::constantCaption(drill.q())) +
+                     QStringLiteral("=0"));
+        int total = 0;
+        for (std::size_t i = 0; i < kRow.size(); ++i) {
+            const QLabel* label = pupil().label(kRow[i]);
+            total += label->width();
+            QCOMPARE(label->y(), pixels(3600));
+            if (i > 0) {
+                const QLabel* before = pupil().label(kRow[i - 1]);
+                QVERIFY2(std::abs(label->x() - (before->x() + before->width())) <= 1, kRow[i]);
+            }
+        }
+        const double centredLeft = (11500.0 / drill::kTwipsPerPixel - total) / 2;
+        QVERIFY(std::abs(pupil().label("Lbla")->x() - centredLeft) <= 1);
+    }
+
+    // The roots typed in either order are right.
+    void solvingProblemsInEitherOrder() {
+        start();
+        for (int problem = 1; problem <= 6; ++problem) {
+            const int x1 = pupil().drill().x1();
+            const int x2 = pupil().drill().x2();
+            QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+            const bool swapped = problem % 2 == 0;
+            pupil().type("Text4", QString::number(swapped ? x2 : x1));
+            QVERIFY(!pupil().shown("Command1"));
+            pupil().type("Text5", QString::number(swapped ? x1 : x2));
+            QVERIFY(pupil().shown("Command1"));
+            pupil().click("Command1");
+
+            QCOMPARE(pupil().caption("Label12"), QStringLiteral("Правильно!"));
+            QVERIFY(pupil().shown("Command3"));
+            QVERIFY(!pupil().shown("Command1"));
+            QVERIFY(!pupil().field("Text4")->isEnabled());
+            QVERIFY(!pupil().field("Text5")->isEnabled());
+            QCOMPARE(pupil().field("Text4")->text(), QString::number(swapped ? x2 : x1));
+            QCOMPARE(pupil().field("Text1")->text(), QString::number(problem));
+            QVERIFY(!pupil().timer()->isActive());
+
+            pupil().click("Command3");
+            QCOMPARE(pupil().caption("Label12"), QString());
+            QVERIFY(pupil().field("Text4")->text().isEmpty());
+            QVERIFY(pupil().field("Text5")->text().isEmpty());
+            // The pair just solved is in the history, so the next one differs.
+            QVERIFY(pupil().drill().x1() != x1 || pupil().drill().x2() != x2);
+        }
+        QCOMPARE(pupil().field("Text2")->text(), QStringLiteral("6"));
+        QCOMPARE(pupil().caption("Label4"), QStringLiteral("5"));
+    }
+
+    void failingKeepsTheEquationAndEmptiesTheFields_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        // x1 and x2 stand for the roots on screen; a doubled sign cancels.
+        QTest::newRow("one root twice") << QStringLiteral("x1") << QStringLiteral("x1");
+        QTest::newRow("sign of a root lost") << QStringLiteral("-x1") << QStringLiteral("x2");
+        QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral("x2");
+        QTest::newRow("letters only") << QStringLiteral("zz") << QStringLiteral("x1");
+    }
+    void failingKeepsTheEquationAndEmptiesTheFields() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        start();
+        const int x1 = pupil().drill().x1();
+        const int x2 = pupil().drill().x2();
+        const auto resolve = [&](QString text) {
+            text.replace(QStringLiteral("x1"), QString::number(x1));
+            text.replace(QStringLiteral("x2"), QString::number(x2));
+            return text.replace(QStringLiteral("--"), QString());
+        };
+        const QString equation = pupil().equation();
+        pupil().typeRoots(resolve(first), resolve(second));
+        QVERIFY(pupil().shown("Command1"));
+        pupil().click("Command1");
+
+        QCOMPARE(pupil().caption("Label12"), QStringLiteral("Неправильно!"));
+        QVERIFY(pupil().field("Text4")->text().isEmpty());
+        QVERIFY(pupil().field("Text5")->text().isEmpty());
+        QVERIFY(pupil().field("Text4")->isEnabled());
+        QVERIFY(!pupil().shown("Command1"));
+        QVERIFY(!pupil().shown("Command3"));
+        QCOMPARE(pupil().field("Text3")->text(), QStringLiteral("1"));
+        QVERIFY(pupil().timer()->isActive());
+        QCOMPARE(pupil().equation(), equation);
+
+        // The same problem, answered right at the second attempt.
+        pupil().typeRoots(QString::number(x2), QString::number(x1));
+        pupil().click("Command1");
+        QCOMPARE(pupil().caption("Label12"), QStringLiteral("Правильно!"));
+        QCOMPARE(pupil().field("Text2")->text(), QStringLiteral("0"));
+    }
+
+    void tabLeadsFromText4ToText5() {
+        start();
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+        QTest::keyClick(pupil().field("Text4"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text5"));
+        // Past the hidden buttons and the disabled counters, back to Text4.
+        QTest::keyClick(pupil().field("Text5"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+    }
+};
+
+}  // namespace rootsnap::testing
+
+QTEST_MAIN(rootsnap::testing::RootsnapWindowTest)
+#include "rootsnap_widget_test.moc"
