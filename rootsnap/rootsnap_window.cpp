@@ -27,7 +27,7 @@ constexpr std::string_view kTitle = "«Корни устно» — тренаж�
 // labels stand and align differently.
 // clang-format off
 constexpr std::array kFrameChanges = {
-//  frame name              rename      left  top   width align
+//              frame name rename     left  top   width align
     // The problem clock: minutes, their unit, seconds, their unit.
     FrameChange{"Label15", "Label16", {},   {},   {},   {}},
     FrameChange{"Label14", "Label15", {},   {},   {},   Left},
