@@ -157,14 +157,15 @@ TEST_P(RootsnapSoak, FiveThousandProblems) {
     EXPECT_GT(adapter.exhaustedProblems(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RootsnapSoak, ::testing::Values(3u, 65432u, 86397u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RootsnapSoak, ::testing::Values(3u, 65432u, 86397u),
+                         [](const auto& info) { return "seed_" + std::to_string(info.param); });
 
 TEST(RootsnapLimits, ThirtyThreeThousandWrongAnswers) {
     RootsnapAdapter adapter(779);
     runAttemptLimit(adapter);
 }
 
-TEST(RootsnapMemory, TenThousandProblemsWithoutGrowth) {
+TEST(RootsnapLongRun, ThirtyThreeThousandProblemsWithoutGrowth) {
     RootsnapAdapter adapter(780);
     runWithoutGrowth(adapter);
 }

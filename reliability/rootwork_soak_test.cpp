@@ -269,14 +269,15 @@ TEST_P(RootworkSoak, FiveThousandProblems) {
     soak.run(5000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RootworkSoak, ::testing::Values(2u, 54321u, 86398u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RootworkSoak, ::testing::Values(2u, 54321u, 86398u),
+                         [](const auto& info) { return "seed_" + std::to_string(info.param); });
 
 TEST(RootworkLimits, ThirtyThreeThousandWrongAnswers) {
     RootworkAdapter adapter(778);
     runAttemptLimit(adapter);
 }
 
-TEST(RootworkMemory, TenThousandProblemsWithoutGrowth) {
+TEST(RootworkLongRun, ThirtyThreeThousandProblemsWithoutGrowth) {
     RootworkAdapter adapter(780);
     runWithoutGrowth(adapter);
 }

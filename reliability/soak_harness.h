@@ -504,13 +504,24 @@ private:
         for (const std::string_view field : program.drill().answerFields()) {
             EXPECT_FALSE(view.isEnabled(field)) << where_ << ", " << field;
         }
-        // Ticks and stray clicks while solved change nothing.
+        // Ticks and stray clicks while solved change nothing, the toggles of
+        // Rootwork's entry modes included (elsewhere no such buttons exist).
         const drill::Int16 seconds = program.problemClock().seconds();
+        std::vector<bool> visible;
+        for (const std::string_view field : program.drill().answerFields()) {
+            visible.push_back(view.isVisible(field));
+        }
         program.cycle().tick();
-        program.click(kStart);
-        program.click(kCheck);
+        for (const std::string_view button :
+             {kStart, kCheck, std::string_view("Command4"), std::string_view("Command5")}) {
+            program.click(button);
+        }
         EXPECT_EQ(program.problemClock().seconds(), seconds) << where_;
         EXPECT_EQ(program.verdict(), kRight) << where_;
+        std::size_t i = 0;
+        for (const std::string_view field : program.drill().answerFields()) {
+            EXPECT_EQ(view.isVisible(field), visible[i++]) << where_ << ", " << field;
+        }
     }
 
     std::string texts() const {
@@ -577,10 +588,11 @@ void runAttemptLimit(Adapter& adapter) {
     model.expectMatches(program.score(), program.view(), "the problem after");
 }
 
-// Ten thousand problems, every third with a wrong answer first: the heap in use
-// after problem 10000 must be what it was after problem 1000. The fake view's
-// log is emptied after every problem and its buffer left out of the count;
-// every text typed is short enough to need no heap of its own.
+// 33000 problems, every third with a wrong answer first: past problem 32767,
+// where the problem number stops, the program goes on answering, and the heap
+// in use after problems 10000 and 33000 is what it was after problem 1000. The
+// fake view's log is emptied after every problem and its buffer left out of the
+// count; every text typed is short enough to need no heap of its own.
 template <class Adapter>
 void runWithoutGrowth(Adapter& adapter) {
     auto& program = adapter.program();
@@ -596,7 +608,8 @@ void runWithoutGrowth(Adapter& adapter) {
     };
     HeapUse warm;
     program.click(kStart);
-    for (int problem = 1; problem <= 10000; ++problem) {
+    constexpr int kProblems = 33000;
+    for (int problem = 1; problem <= kProblems; ++problem) {
         if (problem % 3 == 0) {
             for (const std::string_view field : adapter.typableFields()) {
                 program.type(field, "abc");
@@ -613,16 +626,18 @@ void runWithoutGrowth(Adapter& adapter) {
         if (problem == 1000) {
             warm = inUse();
         }
-        if (problem == 10000) {
+        if (problem == 10000 || problem == kProblems) {
             const HeapUse last = inUse();
-            EXPECT_EQ(last.blocks, warm.blocks) << "heap blocks in use grew between problem 1000 "
-                                                   "and problem 10000";
-            EXPECT_LE(last.bytes, warm.bytes) << "heap bytes in use grew between problem 1000 "
-                                                 "and problem 10000";
+            EXPECT_EQ(last.blocks, warm.blocks)
+                << "heap blocks in use grew between problem 1000 and problem " << problem;
+            EXPECT_LE(last.bytes, warm.bytes)
+                << "heap bytes in use grew between problem 1000 and problem " << problem;
             EXPECT_GT(warm.blocks, 0) << "the heap is not being counted";
         }
         program.click(kNext);
     }
+    EXPECT_EQ(program.score().problemNumber(), 32767);
+    EXPECT_EQ(program.view().getText("Text1"), "32767");
 }
 
 }  // namespace reliability

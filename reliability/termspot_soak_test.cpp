@@ -175,14 +175,15 @@ TEST_P(TermspotSoak, FiveThousandProblems) {
     soak.run(5000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TermspotSoak, ::testing::Values(1u, 43210u, 86399u));
+INSTANTIATE_TEST_SUITE_P(Seeds, TermspotSoak, ::testing::Values(1u, 43210u, 86399u),
+                         [](const auto& info) { return "seed_" + std::to_string(info.param); });
 
 TEST(TermspotLimits, ThirtyThreeThousandWrongAnswers) {
     TermspotAdapter adapter(777);
     runAttemptLimit(adapter);
 }
 
-TEST(TermspotMemory, TenThousandProblemsWithoutGrowth) {
+TEST(TermspotLongRun, ThirtyThreeThousandProblemsWithoutGrowth) {
     TermspotAdapter adapter(780);
     runWithoutGrowth(adapter);
 }

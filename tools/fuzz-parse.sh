@@ -20,6 +20,7 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DDRILL_PROGRAMS="" \
     -DDRILL_BUILD_TESTS=OFF \
+    -DDRILL_BUILD_BENCHMARKS=OFF \
     -DDRILL_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="$instrument" >/dev/null
 cmake --build "$build" --target parse_fuzz
