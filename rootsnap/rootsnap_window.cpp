@@ -20,7 +20,7 @@ constexpr drill::Colour kDarkRed = 0x000000C0;
 constexpr drill::Colour kPurple = 0x00800080;
 constexpr drill::Colour kLightCyan = 0x00FFFFC0;
 
-constexpr std::string_view kTitle = "«Корни устно» — тренажёр по алгебре для 8 класса";
+constexpr std::string_view kTitle = "Rootsnap — целые корни приведённого квадратного уравнения";
 
 // The frame's controls are named here as the frame table names them. Rootsnap's
 // clocks take the names Label16..Label13 and Label21..Label17, and some of their
