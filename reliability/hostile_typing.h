@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reliability/reference_parse.h"
 #include "shell/qt/drill_window.h"
 
 namespace reliability {
@@ -103,9 +104,14 @@ inline const std::vector<HostileRow>& hostileRows() {
 }
 
 // Typing as a pupil does: one key press per character (a surrogate pair is one
-// character), each carrying its text; the box takes what it takes.
+// character), each carrying its text; a line feed or carriage return is the
+// Enter key. The box takes what it takes.
 inline void typeKeys(QLineEdit* edit, const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\n' || text.at(i) == u'\r') {
+            QTest::keyClick(edit, Qt::Key_Return);
+            continue;
+        }
         const qsizetype length =
             text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
                 ? 2
@@ -205,10 +211,9 @@ void hostileTextInField(const drill::WindowDesign& design, const HostileRow& row
     program.click("Command1");
     const QString verdict = program.caption("Label12");
     QVERIFY2(verdict == (right ? kRightVerdict : kWrongVerdict),
-             qPrintable(QStringLiteral("%1 for %2 characters held, expected %3")
-                            .arg(verdict)
-                            .arg(edit->text().size())
-                            .arg(right ? kRightVerdict : kWrongVerdict)));
+             qPrintable(QStringLiteral("%1 for \"%2\", expected %3")
+                            .arg(verdict, qText(printable(held, 60)),
+                                 right ? kRightVerdict : kWrongVerdict)));
 
     // The program still answers: a wrong verdict is followed by a right one,
     // and Next brings a fresh problem.
