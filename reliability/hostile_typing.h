@@ -181,6 +181,7 @@ inline const QString kWrongVerdict = QStringLiteral("Неправильно!");
 //                                   returns the value that belongs in the field
 //   expectedRight(program)          the verdict the texts held now must get
 //   typeRightAgain(program)         a right answer after a wrong verdict
+//   describe(program)               the problem on view, for failure reports
 template <class Rules, class Drill>
 void hostileTextInField(const drill::WindowDesign& design, const HostileRow& row,
                         std::string_view field, bool paste) {
@@ -211,9 +212,10 @@ void hostileTextInField(const drill::WindowDesign& design, const HostileRow& row
     program.click("Command1");
     const QString verdict = program.caption("Label12");
     QVERIFY2(verdict == (right ? kRightVerdict : kWrongVerdict),
-             qPrintable(QStringLiteral("%1 for \"%2\", expected %3")
+             qPrintable(QStringLiteral("%1 for \"%2\", expected %3 (%4)")
                             .arg(verdict, qText(printable(held, 60)),
-                                 right ? kRightVerdict : kWrongVerdict)));
+                                 right ? kRightVerdict : kWrongVerdict,
+                                 qText(Rules::describe(program)))));
 
     // The program still answers: a wrong verdict is followed by a right one,
     // and Next brings a fresh problem.

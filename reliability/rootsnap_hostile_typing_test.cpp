@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <array>
+#include <string>
 
 #include "reliability/expected_verdicts.h"
 #include "reliability/hostile_typing.h"
@@ -31,6 +32,11 @@ struct RootsnapRules {
     static void typeRightAgain(Program& program) {
         program.type("Text4", program.drill().x1());
         program.type("Text5", program.drill().x2());
+    }
+
+    static std::string describe(Program& program) {
+        return "roots " + std::to_string(program.drill().x1()) + " " +
+               std::to_string(program.drill().x2());
     }
 
     static bool expectedRight(Program& program) {

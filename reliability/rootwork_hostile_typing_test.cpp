@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <array>
+#include <string>
 
 #include "reliability/expected_verdicts.h"
 #include "reliability/hostile_typing.h"
@@ -55,6 +56,13 @@ struct RootworkRules {
             }
         }
         typeFractions(program);
+    }
+
+    static std::string describe(Program& program) {
+        const Fraction x1 = program.drill().x1();
+        const Fraction x2 = program.drill().x2();
+        return "roots " + std::to_string(x1.numerator) + "/" + std::to_string(x1.denominator) +
+               " " + std::to_string(x2.numerator) + "/" + std::to_string(x2.denominator);
     }
 
     static bool expectedRight(Program& program) {

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <array>
+#include <string>
 
 #include "reliability/expected_verdicts.h"
 #include "reliability/hostile_typing.h"
@@ -34,6 +35,12 @@ struct TermspotRules {
         program.type("Text4", drill.a());
         program.type("Text5", drill.b());
         program.type("Text6", drill.c());
+    }
+
+    static std::string describe(Program& program) {
+        const auto& drill = program.drill();
+        return "a=" + std::to_string(drill.a()) + " b=" + std::to_string(drill.b()) +
+               " c=" + std::to_string(drill.c());
     }
 
     static bool expectedRight(Program& program) {
