@@ -2,14 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <vector>
 
+#include "benchmarks/call_times.h"
 #include "benchmarks/light_drill_view.h"
 #include "benchmarks/pupil.h"
 #include "shell/control_spec.h"
@@ -78,33 +76,14 @@ private:
     drill::DrillProgram<Drill> program_;
 };
 
-// Runs body once per iteration, timing each call on its own, and reports the
-// median, the 99th percentile and the slowest call in microseconds beside the
-// mean that the library prints: a rejection loop's cost is a distribution, and
-// its tail is what a pupil might notice.
+// Runs body once per iteration, timing each call on its own.
 template <class Body>
 void timeEachCall(benchmark::State& state, Body&& body) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> micros;
-    micros.reserve(1 << 16);
+    CallTimes times;
     for (auto _ : state) {
-        const auto begin = Clock::now();
-        body();
-        const auto end = Clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+        times.time(body);
     }
-    if (micros.empty()) {
-        return;
-    }
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&](double fraction) {
-        const auto index =
-            static_cast<std::size_t>(fraction * static_cast<double>(micros.size() - 1));
-        return micros[index];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["max_us"] = micros.back();
+    times.report(state);
 }
 
 // Problems solved in one run before a benchmark that clicks Next starts a fresh
@@ -117,6 +96,7 @@ void benchmarkNextClicks(benchmark::State& state, const drill::WindowDesign& des
                          std::uint32_t seed) {
     std::optional<CoreRun<Drill>> run;
     run.emplace(design, seed);
+    CallTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         if (run->problemNumber() >= kProblemsPerRun) {
@@ -127,8 +107,9 @@ void benchmarkNextClicks(benchmark::State& state, const drill::WindowDesign& des
             break;
         }
         state.ResumeTiming();
-        run->next();
+        times.time([&] { run->next(); });
     }
+    times.report(state);
 }
 
 }  // namespace drillbench

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "benchmarks/call_times.h"
 #include "benchmarks/pupil.h"
 #include "shell/control_spec.h"
 #include "shell/drill_cycle.h"
@@ -46,12 +47,12 @@ public:
         return app_.program().cycle().state() == drill::CycleState::Solved;
     }
 
-    // The Next click and the repaint it causes; false if nothing was painted.
-    bool clickNext() {
+    // The Next click and the repaint it causes; returns the paint events it took.
+    long clickNext() {
         const long before = paintsSoFar();
         QTest::mouseClick(button(drill::controls::kNext), Qt::LeftButton);
         QCoreApplication::processEvents();
-        return paintsSoFar() > before;
+        return paintsSoFar() - before;
     }
 
 private:
@@ -79,7 +80,8 @@ void benchmarkWindowNextClicks(benchmark::State& state, const drill::WindowDesig
         state.SkipWithError("the window was never exposed");
         return;
     }
-    const long paintsBefore = paintsSoFar();
+    long paints = 0;
+    CallTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         if (run->problemNumber() >= kWindowProblemsPerRun) {
@@ -91,13 +93,18 @@ void benchmarkWindowNextClicks(benchmark::State& state, const drill::WindowDesig
             break;
         }
         state.ResumeTiming();
-        if (!run->clickNext()) {
+        long painted = 0;
+        times.time([&] { painted = run->clickNext(); });
+        if (painted == 0) {
             state.SkipWithError("the Next click painted nothing");
             break;
         }
+        paints += painted;
     }
-    state.counters["paints"] = benchmark::Counter(static_cast<double>(paintsSoFar() - paintsBefore),
-                                                  benchmark::Counter::kAvgIterations);
+    times.report(state);
+    // Paint events per click, one for each widget repainted.
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace drillbench
