@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "benchmarks/core_run.h"
 #include "benchmarks/rootwork_pupil.h"
@@ -46,22 +49,59 @@ void BM_RootworkNewProblemEarly(benchmark::State& state) {
 }
 BENCHMARK(BM_RootworkNewProblemEarly);
 
-// Problem 349: the search runs until it meets the one free equation of the
-// digit, comparing each candidate with the 348 solved ones. newProblem leaves
-// the history alone, so every call searches from the same state.
+// The rarest equations of a sign digit come only from the numerators 8 and 9:
+// 72 has eleven divisors from 2 up, and only 2, 3, 4, 6, 8 and 9 of them give a
+// leading coefficient that is shown, so each of these six turns up once in
+// 36 * 11 = 396 attempts. Their b is 17 or 1 in magnitude, so none reduces.
+std::vector<Equation> rarestEquations(int digit) {
+    const int smaller = digit == 2 || digit == 4 ? -8 : 8;
+    const int larger = digit == 3 || digit == 4 ? -9 : 9;
+    std::vector<Equation> rarest;
+    for (const int lead : {2, 3, 4, 6, 8, 9}) {
+        rarest.push_back({static_cast<drill::Int16>(lead),
+                          static_cast<drill::Int16>(-(smaller + larger)),
+                          static_cast<drill::Int16>(smaller * larger / lead)});
+    }
+    return rarest;
+}
+
+// Runs to problem 349 until a run leaves one of the rarest equations as the one
+// free equation of the problem's digit; returns that equation.
+std::optional<Equation> reachRarestLastFree(std::optional<CoreRun<RationalRootDrill>>& run) {
+    for (std::uint32_t seed = kSeed; seed < kSeed + 1000; ++seed) {
+        run.emplace(rootwork::windowDesign(), seed);
+        if (!run->advanceTo(kLastFreeEquationProblem)) {
+            return std::nullopt;
+        }
+        const RationalRootDrill& drill = run->drill();
+        const int digit = drill.signPatterns().signDigitFor(kLastFreeEquationProblem);
+        if (shownWithDigit(drill, digit) != RationalRootDrill::kEquationsPerSignDigit - 1) {
+            return std::nullopt;
+        }
+        const auto shown = drill.history();
+        for (const Equation& rare : rarestEquations(digit)) {
+            if (std::find(shown.begin(), shown.end(), rare) == shown.end()) {
+                return rare;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Problem 349 with the one free equation of its digit one of the rarest: the
+// search takes 396 attempts on average, each compared with the 348 solved
+// equations. newProblem leaves the history alone, so every call searches from
+// the same state.
 void BM_RootworkNewProblemLastFree(benchmark::State& state) {
-    CoreRun<RationalRootDrill> run(rootwork::windowDesign(), kSeed);
-    if (!run.advanceTo(kLastFreeEquationProblem)) {
-        state.SkipWithError("could not reach problem 349");
+    std::optional<CoreRun<RationalRootDrill>> run;
+    const std::optional<Equation> free = reachRarestLastFree(run);
+    if (!free) {
+        state.SkipWithError("no run left a rarest equation free at problem 349");
         return;
     }
-    RationalRootDrill& drill = run.drill();
-    const int digit = drill.signPatterns().signDigitFor(kLastFreeEquationProblem);
-    if (shownWithDigit(drill, digit) != RationalRootDrill::kEquationsPerSignDigit - 1) {
-        state.SkipWithError("problem 349 does not have exactly one free equation");
-        return;
-    }
-    drillbench::timeEachCall(state, [&] { drill.newProblem(); });
+    state.SetLabel("free: " + std::to_string(free->a) + "x2 " + std::to_string(free->b) + "x " +
+                   std::to_string(free->c));
+    drillbench::timeEachCall(state, [&] { run->drill().newProblem(); });
 }
 BENCHMARK(BM_RootworkNewProblemLastFree);
 
