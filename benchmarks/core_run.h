@@ -44,9 +44,8 @@ public:
 
     void next() { program_.cycle().click(drill::controls::kNext); }
 
-    // Solves and moves on until the problem on screen is the given one, or until
-    // the predicate holds for the problem on screen; false if a solve failed or
-    // the predicate never held before that problem.
+    // Solves and moves on until the given problem is on screen; false if a solve
+    // failed.
     bool advanceTo(int problem) {
         while (problemNumber() < problem) {
             if (!solve()) {
@@ -56,6 +55,8 @@ public:
         }
         return problemNumber() == problem;
     }
+    // Solves and moves on until the predicate holds for the problem on screen;
+    // false if a solve failed or lastProblem came first.
     bool advanceUntil(const std::function<bool(CoreRun&)>& reached, int lastProblem) {
         while (!reached(*this)) {
             if (problemNumber() >= lastProblem || !solve()) {

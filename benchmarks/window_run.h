@@ -2,13 +2,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QString>
 #include <QTest>
 
-#include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "benchmarks/call_times.h"
 #include "benchmarks/pupil.h"
