@@ -51,6 +51,9 @@ public:
     void setFontSize(std::string_view control, double points) override;
     double getFontSize(std::string_view control) const override;
     void setTimerEnabled(bool enabled) override;
+    // Nothing reads them here.
+    void setDescription(std::string_view /*control*/, std::string_view /*text*/) override {}
+    void announce(std::string_view /*control*/) override {}
 
     const Control& control(std::string_view name) const;
     bool isVisible(std::string_view name) const { return control(name).visible; }

@@ -134,6 +134,10 @@ void RootPairDrill::newProblem() {
     view_.setFocus(controls::kText4);
 }
 
+std::span<const std::string_view> RootPairDrill::equationLabels() const {
+    return kEquationRow;
+}
+
 void RootPairDrill::layoutEquation() {
     // The coefficient of x^2 is always 1 and is not shown; a 1-twip Lbla keeps
     // the row's first edge where the centring puts it.

@@ -65,6 +65,11 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
+constexpr std::array kNames = {
+    drill::AccessibleName{"Text4", "первый корень"},
+    drill::AccessibleName{"Text5", "второй корень"},
+};
+
 constexpr drill::WindowDesign kDesign{
     .title = kTitle,
     .frameChanges = kFrameChanges,
@@ -72,6 +77,8 @@ constexpr drill::WindowDesign kDesign{
     .problemClock = {"Label16", "Label15", "Label14", "Label13"},
     .totalClock = {"Label21", "Label20", "Label19", "Label18"},
     .problemClockWrapsAtHour = true,
+    .accessibleNames = kNames,
+    .desktopId = "ru.algebradrills.Rootsnap",
 };
 
 }  // namespace

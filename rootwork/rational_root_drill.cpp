@@ -273,6 +273,10 @@ void RationalRootDrill::captionCoefficients() {
     view_.setCaption(kLblc, drill::constantCaption(equation_.c));
 }
 
+std::span<const std::string_view> RationalRootDrill::equationLabels() const {
+    return kEquationRow;
+}
+
 void RationalRootDrill::layoutEquation() {
     drill::layoutEquationRow(view_, kEquationRow);
 }

@@ -56,6 +56,7 @@ public:
     std::span<const std::string_view> fieldsToEmptyOnWrong() const override;
     bool answerReady(std::string_view changedField) const override;
     void newProblem() override;
+    std::span<const std::string_view> equationLabels() const override;
     drill::Verdict checkAnswer() const override;
     void onStart() override;
     void onNext() override;

@@ -85,6 +85,19 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
+// The fields say which part of which root they take, and each toggle which
+// root it switches.
+constexpr std::array kNames = {
+    drill::AccessibleName{"Text7", "числитель первого корня"},
+    drill::AccessibleName{"Text6", "знаменатель первого корня"},
+    drill::AccessibleName{"Text4", "первый корень, целое число"},
+    drill::AccessibleName{"Command4", "первый корень: целый или дробный"},
+    drill::AccessibleName{"Text8", "числитель второго корня"},
+    drill::AccessibleName{"Text9", "знаменатель второго корня"},
+    drill::AccessibleName{"Text5", "второй корень, целое число"},
+    drill::AccessibleName{"Command5", "второй корень: целый или дробный"},
+};
+
 const drill::WindowDesign kDesign{
     .title = "Rootwork — рациональные корни квадратного уравнения",
     .frameChanges = kFrameChanges,
@@ -92,6 +105,8 @@ const drill::WindowDesign kDesign{
     .problemClock = {"Label16", "Label15", "Label14", "Label13"},
     .totalClock = {"Label21", "Label20", "Label19", "Label18"},
     .problemClockWrapsAtHour = false,
+    .accessibleNames = kNames,
+    .desktopId = "ru.algebradrills.Rootwork",
 };
 
 }  // namespace

@@ -68,6 +68,13 @@ struct FrameChange {
     std::optional<Align> align;
 };
 
+// What a screen reader calls a control that has no caption of its own to be
+// read by, or whose caption does not say what it is for.
+struct AccessibleName {
+    std::string_view control;
+    std::string_view name;
+};
+
 // Everything a program's window is made of.
 struct WindowDesign {
     std::string_view title;
@@ -76,6 +83,12 @@ struct WindowDesign {
     ClockLabels problemClock;
     ClockLabels totalClock;
     bool problemClockWrapsAtHour;
+    // Names of the program's own controls; the frame's are the shared table's.
+    std::span<const AccessibleName> accessibleNames = {};
+    // The application id that the desktop entry, the icon and the metainfo are
+    // named by ("ru.algebradrills.Termspot"); empty for a window that is no
+    // installed program.
+    std::string_view desktopId = {};
 };
 
 }  // namespace drill

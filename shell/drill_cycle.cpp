@@ -1,6 +1,9 @@
 #include "shell/drill_cycle.h"
 
 #include <algorithm>
+#include <string>
+
+#include "shell/spoken_equation.h"
 
 namespace drill {
 
@@ -70,6 +73,7 @@ void DrillCycle::start() {
     state_ = CycleState::Answering;
     problemClock_.start();
     drill_.newProblem();
+    describeProblem();
     drill_.onStart();
     view_.setVisible(controls::kStart, false);
 }
@@ -79,6 +83,7 @@ void DrillCycle::check() {
     if (right) {
         state_ = CycleState::Solved;
         view_.setCaption(controls::kVerdict, kRightVerdict);
+        view_.announce(controls::kVerdict);
         view_.setVisible(controls::kNext, true);
         setFieldsEnabled(false);
         score_.recordRight();
@@ -87,6 +92,7 @@ void DrillCycle::check() {
     } else {
         score_.recordWrong();
         view_.setCaption(controls::kVerdict, kWrongVerdict);
+        view_.announce(controls::kVerdict);
         view_.setVisible(controls::kNext, false);
         // Still Checkable while the fields are emptied, so their change events
         // are passed over and cannot leave a state that says Check is shown
@@ -114,6 +120,20 @@ void DrillCycle::next() {
     problemClock_.reset();
     problemClock_.start();
     drill_.newProblem();
+    describeProblem();
+}
+
+void DrillCycle::describeProblem() {
+    const std::span<const std::string_view> labels = drill_.equationLabels();
+    if (labels.empty()) {
+        return;
+    }
+    // Every answer field carries it, since any of them may be the one that has
+    // the focus when a screen reader asks.
+    const std::string words = spokenEquation(view_, labels);
+    for (const std::string_view field : drill_.answerFields()) {
+        view_.setDescription(field, words);
+    }
 }
 
 void DrillCycle::setFieldsEnabled(bool enabled) {

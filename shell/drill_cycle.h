@@ -45,6 +45,8 @@ private:
     void start();
     void check();
     void next();
+    // Gives the answer fields the new problem's equation in words.
+    void describeProblem();
     void setFieldsEnabled(bool enabled);
     void emptyFields(std::span<const std::string_view> fields);
     bool isAnswerField(std::string_view field) const;

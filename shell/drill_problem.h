@@ -27,6 +27,10 @@ public:
     virtual bool answerReady(std::string_view changedField) const = 0;
     // Makes and draws the problem numbered by the score's problemNumber.
     virtual void newProblem() = 0;
+    // The labels of the equation row in the order the window shows them now,
+    // from which the cycle reads the equation aloud after each newProblem.
+    // Empty for a drill without such a row.
+    virtual std::span<const std::string_view> equationLabels() const { return {}; }
     virtual Verdict checkAnswer() const = 0;
     virtual void onStart() {}
     // At Next, while problemNumber still holds the number of the finished problem.

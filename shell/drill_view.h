@@ -39,6 +39,12 @@ public:
 
     // Timer1. Enabling starts a fresh 1000 ms period; while disabled no tick comes.
     virtual void setTimerEnabled(bool enabled) = 0;
+
+    // For screen readers. The description is what a reader says of a control
+    // besides its name, here the equation in words; announcing a label has its
+    // caption spoken at once, wherever the focus is.
+    virtual void setDescription(std::string_view control, std::string_view text) = 0;
+    virtual void announce(std::string_view control) = 0;
 };
 
 }  // namespace drill

@@ -57,10 +57,62 @@ constexpr std::array kFrame = {
 };
 // clang-format on
 
+// The buttons read by their captions; the counters by what the labels beside
+// them say.
+constexpr std::array kFrameNames = {
+    AccessibleName{"Command2", "Старт"},
+    AccessibleName{"Command1", "Проверка"},
+    AccessibleName{"Command3", "Дальше"},
+    AccessibleName{"Text1", "решено всего"},
+    AccessibleName{"Text2", "решено с первой попытки"},
+    AccessibleName{"Text3", "ошибочных попыток"},
+};
+
+// The name a frame control has in this window.
+std::string_view windowName(const WindowDesign& design, std::string_view frameName) {
+    for (const FrameChange& change : design.frameChanges) {
+        if (change.control == frameName) {
+            return change.rename.value_or(frameName);
+        }
+    }
+    return frameName;
+}
+
 }  // namespace
 
 std::span<const ControlSpec> frameControls() {
     return kFrame;
+}
+
+std::span<const AccessibleName> frameAccessibleNames() {
+    return kFrameNames;
+}
+
+std::vector<AccessibleName> windowAccessibleNames(const WindowDesign& design) {
+    std::vector<AccessibleName> names;
+    for (const AccessibleName& shared : kFrameNames) {
+        names.push_back({windowName(design, shared.control), shared.name});
+    }
+    names.insert(names.end(), design.accessibleNames.begin(), design.accessibleNames.end());
+    // A name for a control the window lacks is a slip in a table, as is a
+    // control named twice, where one of the names would be lost.
+    const std::vector<ControlSpec> controls = windowControls(design);
+    std::set<std::string_view> named;
+    for (const AccessibleName& entry : names) {
+        const bool exists =
+            std::any_of(controls.begin(), controls.end(),
+                        [&](const ControlSpec& control) { return control.name == entry.control; });
+        if (!exists) {
+            throw std::invalid_argument("an accessible name is given to " +
+                                        std::string(entry.control) +
+                                        ", which the window does not have");
+        }
+        if (!named.insert(entry.control).second) {
+            throw std::invalid_argument("two accessible names are given to " +
+                                        std::string(entry.control));
+        }
+    }
+    return names;
 }
 
 std::vector<ControlSpec> windowControls(const WindowDesign& design) {

@@ -23,4 +23,12 @@ std::span<const ControlSpec> frameControls();
 // control or when two controls end up with one name.
 std::vector<ControlSpec> windowControls(const WindowDesign& design);
 
+// The accessible names of the shared controls, by their frame names.
+std::span<const AccessibleName> frameAccessibleNames();
+
+// The shared names under the names the window gives those controls, followed by
+// the program's own. Throws std::invalid_argument when a name is given to a
+// control the window does not have or when one control is named twice.
+std::vector<AccessibleName> windowAccessibleNames(const WindowDesign& design);
+
 }  // namespace drill

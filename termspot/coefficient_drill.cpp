@@ -58,7 +58,7 @@ std::string signedText(drill::Int16 value) {
 }
 
 // The seven equation labels of an order, left to right.
-std::span<const std::string_view> equationLabels(TermOrder order) {
+std::span<const std::string_view> labelsInOrder(TermOrder order) {
     return kOrderLabels[static_cast<std::size_t>(order) - 1];
 }
 
@@ -171,8 +171,13 @@ void CoefficientDrill::captionCoefficients() {
     }
 }
 
+std::span<const std::string_view> CoefficientDrill::equationLabels() const {
+    return labelsInOrder(order_);
+}
+
 void CoefficientDrill::layoutEquation(TermOrder order) {
-    const std::span<const std::string_view> labels = equationLabels(order);
+    order_ = order;
+    const std::span<const std::string_view> labels = labelsInOrder(order);
     // The first term with a coefficient other than 0 leads and loses its "+";
     // a is never 0, so the walk always finds one.
     for (const std::string_view label : labels) {

@@ -28,6 +28,8 @@ public:
     std::span<const std::string_view> fieldsToEmptyOnWrong() const override;
     bool answerReady(std::string_view changedField) const override;
     void newProblem() override;
+    // In the order of the problem on view.
+    std::span<const std::string_view> equationLabels() const override;
     drill::Verdict checkAnswer() const override;
     void onStart() override;
 
@@ -52,6 +54,8 @@ private:
     drill::Int16 a_ = 0;
     drill::Int16 b_ = 0;
     drill::Int16 c_ = 0;
+    // The order last laid out; the design's own until the first problem.
+    TermOrder order_ = TermOrder::ABC;
 };
 
 }  // namespace termspot

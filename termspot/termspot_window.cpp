@@ -42,6 +42,12 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
+constexpr std::array kNames = {
+    drill::AccessibleName{"Text4", "коэффициент a"},
+    drill::AccessibleName{"Text5", "коэффициент b"},
+    drill::AccessibleName{"Text6", "коэффициент c"},
+};
+
 const drill::WindowDesign kDesign{
     .title = "Termspot — коэффициенты квадратного уравнения",
     .frameChanges = {},
@@ -49,6 +55,8 @@ const drill::WindowDesign kDesign{
     .problemClock = {"Label15", "Label14", "Label13", "Label10"},
     .totalClock = {"Label20", "Label19", "Label18", "Label17"},
     .problemClockWrapsAtHour = true,
+    .accessibleNames = kNames,
+    .desktopId = "ru.algebradrills.Termspot",
 };
 
 }  // namespace

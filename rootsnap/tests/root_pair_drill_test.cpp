@@ -454,6 +454,58 @@ TEST(RootsnapCycle, WrongAnswerKeepsTheEquationThenARightOneSolvesIt) {
     EXPECT_EQ(random.remaining(), 0u);
 }
 
+struct SpokenCase {
+    std::string name;
+    int digit;
+    int smaller;
+    int larger;
+    std::string words;
+};
+
+void PrintTo(const SpokenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpokenEquationTest : public ::testing::TestWithParam<SpokenCase> {};
+
+// Both fields carry the equation, the 1 before x² left unsaid.
+TEST_P(SpokenEquationTest, BothAnswerFieldsReadTheEquationAloud) {
+    const SpokenCase& c = GetParam();
+    ScriptedRandom random{ScriptedRandom::drawFor(rowForFirstDigit(c.digit), 24),
+                          ScriptedRandom::drawFor(c.smaller, 9),
+                          ScriptedRandom::drawFor(c.larger, 9)};
+    Window window{random};
+    window.cycle.load(0);
+    window.cycle.click("Command2");
+    for (const std::string_view field : {"Text4", "Text5"}) {
+        EXPECT_EQ(window.view.control(field).description, c.words) << field;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RootPairs, SpokenEquationTest,
+    ::testing::Values(
+        SpokenCase{"OneDigitTerms", 1, 2, 5, "икс квадрат минус семь икс плюс десять равно нулю"},
+        SpokenCase{"PlusOne", 3, 3, 4, "икс квадрат плюс икс минус двенадцать равно нулю"},
+        SpokenCase{"MinusOne", 2, 3, 4, "икс квадрат минус икс минус двенадцать равно нулю"},
+        SpokenCase{"TwoDigitTerms", 4, 8, 9,
+                   "икс квадрат плюс семнадцать икс плюс семьдесят два равно нулю"}),
+    [](const ::testing::TestParamInfo<SpokenCase>& info) { return info.param.name; });
+
+TEST(RootsnapCycle, NextReadsTheNewEquationAloud) {
+    ScriptedRandom random{ScriptedRandom::drawFor(rowForFirstDigit(3), 24),
+                          ScriptedRandom::drawFor(3, 9), ScriptedRandom::drawFor(4, 9)};
+    Window window{random};
+    window.cycle.load(0);
+    window.cycle.click("Command2");
+    window.answer("-4", "3");
+    // Problem 2 reads the third digit of 1324.
+    random.push({ScriptedRandom::drawFor(2, 9), ScriptedRandom::drawFor(1, 9)});
+    window.cycle.click("Command3");
+    EXPECT_EQ(window.view.control("Text4").description,
+              "икс квадрат минус икс минус два равно нулю");
+}
+
 TEST(RootsnapCycle, BlanksShowCheckAndAreWrong) {
     ScriptedRandom random{ScriptedRandom::drawFor(rowForFirstDigit(3), 24),
                           ScriptedRandom::drawFor(3, 9), ScriptedRandom::drawFor(4, 9)};

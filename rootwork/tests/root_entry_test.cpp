@@ -126,6 +126,8 @@ struct RowCase {
     std::string name;
     Problem problem;
     std::string captionB;
+    // What a screen reader says of the answer fields.
+    std::string words;
 
     friend void PrintTo(const RowCase& row, std::ostream* out) { *out << row.name; }
 };
@@ -153,12 +155,28 @@ TEST_P(RowTest, TheLabelsTouchInARowCentredOn5750Twips) {
     EXPECT_DOUBLE_EQ(t.view.getWidth("Lblb"), testing::FakeDrillView::measure(row.captionB, 54));
 }
 
-INSTANTIATE_TEST_SUITE_P(Equations, RowTest,
-                         ::testing::Values(RowCase{"one_digit_terms", kThirdAndHalf, "-5"},
-                                           RowCase{"two_digit_terms", kFourAndNineHalves, "-17"},
-                                           RowCase{"a_bare_plus", kHalfAndMinusOne, "+"},
-                                           RowCase{"a_bare_minus", kMinusHalfAndOne, "-"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Equations, RowTest,
+    ::testing::Values(RowCase{"one_digit_terms", kThirdAndHalf, "-5",
+                              "шесть икс квадрат минус пять икс плюс один равно нулю"},
+                      RowCase{"two_digit_terms", kFourAndNineHalves, "-17",
+                              "два икс квадрат минус семнадцать икс плюс тридцать шесть "
+                              "равно нулю"},
+                      RowCase{"a_bare_plus", kHalfAndMinusOne, "+",
+                              "два икс квадрат плюс икс минус один равно нулю"},
+                      RowCase{"a_bare_minus", kMinusHalfAndOne, "-",
+                              "два икс квадрат минус икс минус один равно нулю"}),
+    [](const auto& info) { return info.param.name; });
+
+// The integer fields too: a toggle may put the focus in either of them.
+TEST_P(RowTest, EveryAnswerFieldReadsTheEquationAloud) {
+    const RowCase& row = GetParam();
+    CycleUnderTest<> t;
+    startWith(t, row.problem);
+    for (const std::string_view field : kAnswerFields) {
+        EXPECT_EQ(t.view.control(field).description, row.words) << field;
+    }
+}
 
 // ---- The Check gate ------------------------------------------------------------
 

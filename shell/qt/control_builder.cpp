@@ -262,4 +262,16 @@ std::vector<BuiltControl> buildControls(QWidget& form, std::span<const ControlSp
     return built;
 }
 
+void nameControls(std::span<const BuiltControl> built,
+                  std::span<const drill::AccessibleName> names) {
+    for (const drill::AccessibleName& entry : names) {
+        const auto found = std::find_if(built.begin(), built.end(), [&](const BuiltControl& c) {
+            return c.row.name == entry.control && c.widget != nullptr;
+        });
+        if (found != built.end()) {
+            found->widget->setAccessibleName(toQString(entry.name));
+        }
+    }
+}
+
 }  // namespace drillqt

@@ -57,4 +57,9 @@ struct BuiltControl {
 // it; a self-sizing label is not measured here.
 std::vector<BuiltControl> buildControls(QWidget& form, std::span<const drill::ControlSpec> rows);
 
+// Gives each named control its accessible name; a name for a control that was
+// not built is passed over.
+void nameControls(std::span<const BuiltControl> built,
+                  std::span<const drill::AccessibleName> names);
+
 }  // namespace drillqt

@@ -1,6 +1,8 @@
 #include "shell/qt/drill_window.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -39,6 +41,19 @@ void installFontSubstitutes() {
     });
 }
 
+// The desktop finds the program's entry, and with it its name and icon, by the
+// application id; the window takes the icon of that name from the icon theme.
+// Both are set before the window is first shown, when a Wayland compositor
+// reads the id.
+void identifyProgram(QWidget& window, const QString& desktopId) {
+    QGuiApplication::setDesktopFileName(desktopId);
+    window.setWindowIcon(QIcon::fromTheme(desktopId));
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 void prepareApplication(QApplication& app) {
@@ -51,8 +66,10 @@ DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
     : QWidget(parent, kFormFlags) {
     installFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(
-        QString::fromUtf8(design.title.data(), static_cast<qsizetype>(design.title.size())));
+    if (!design.desktopId.empty()) {
+        identifyProgram(*this, toQString(design.desktopId));
+    }
+    setWindowTitle(toQString(design.title));
     QPalette form = palette();
     form.setColor(QPalette::Window, toQColor(drill::kFormBack));
     setPalette(form);
@@ -62,6 +79,7 @@ DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
 
     const std::vector<drill::ControlSpec> rows = drill::windowControls(design);
     const std::vector<BuiltControl> built = buildControls(*this, rows);
+    nameControls(built, drill::windowAccessibleNames(design));
     for (const BuiltControl& control : built) {
         if (control.row.isDefault && defaultButton_.isNull()) {
             defaultButton_ = qobject_cast<QPushButton*>(control.widget);

@@ -1,5 +1,6 @@
 #include "shell/qt/widget_drill_view.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +232,24 @@ void WidgetDrillView::setTimerEnabled(bool enabled) {
     } else {
         timer_->stop();
     }
+}
+
+void WidgetDrillView::setDescription(std::string_view name, std::string_view text) {
+    const Control* control = require(name);
+    if (control != nullptr && control->widget != nullptr) {
+        control->widget->setAccessibleDescription(toQString(text));
+    }
+}
+
+void WidgetDrillView::announce(std::string_view name) {
+    const Control* control = require(name);
+    if (control == nullptr || control->widget == nullptr) {
+        return;
+    }
+    // An alert is spoken from the control's name, which for a label is its
+    // caption.
+    QAccessibleEvent alert(control->widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 }  // namespace drillqt

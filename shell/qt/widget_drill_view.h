@@ -58,6 +58,8 @@ public:
     void setFontSize(std::string_view control, double points) override;
     double getFontSize(std::string_view control) const override;
     void setTimerEnabled(bool enabled) override;
+    void setDescription(std::string_view control, std::string_view text) override;
+    void announce(std::string_view control) override;
 
     // In table order.
     const std::vector<Control>& controls() const { return controls_; }

@@ -38,6 +38,9 @@ std::string entry(std::string_view op, std::string_view control, double value) {
     return entry(op, control, std::string_view(digits.data(), end));
 }
 
+// Longer than any equation a drill reads out.
+constexpr std::size_t kDescriptionRoom = 256;
+
 }  // namespace
 
 FakeDrillView::FakeDrillView(std::span<const ControlSpec> controls) : fromTable_(true) {
@@ -174,6 +177,22 @@ double FakeDrillView::getFontSize(std::string_view name) const {
 void FakeDrillView::setTimerEnabled(bool enabled) {
     log_.push_back(entry("setTimerEnabled", "Timer1", enabled));
     timerEnabled_ = enabled;
+}
+
+void FakeDrillView::setDescription(std::string_view name, std::string_view text) {
+    log_.push_back(entry("setDescription", name, text));
+    Control& c = control(name);
+    // The text goes into the room the description already has, so that long
+    // runs of problems hold the same heap from one problem to the next.
+    if (c.description.capacity() < kDescriptionRoom) {
+        c.description.reserve(kDescriptionRoom);
+    }
+    c.description.assign(text);
+}
+
+void FakeDrillView::announce(std::string_view name) {
+    log_.push_back(entry("announce", name, std::string_view{}));
+    ++control(name).announcements;
 }
 
 bool FakeDrillView::type(std::string_view field, std::string_view text) {

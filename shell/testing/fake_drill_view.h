@@ -29,6 +29,9 @@ public:
         double width = 0;
         std::string fontName;
         double fontSize = 0;
+        std::string description;
+        // How many times the control was announced.
+        int announcements = 0;
     };
 
     FakeDrillView() = default;
@@ -53,6 +56,8 @@ public:
     void setFontSize(std::string_view control, double points) override;
     double getFontSize(std::string_view control) const override;
     void setTimerEnabled(bool enabled) override;
+    void setDescription(std::string_view control, std::string_view text) override;
+    void announce(std::string_view control) override;
 
     // What a pupil can do: typing replaces the text of a visible, enabled box and
     // returns false (changing nothing) otherwise.

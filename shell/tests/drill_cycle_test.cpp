@@ -376,9 +376,10 @@ TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
     h.cycle.click("Command1");
 
     const std::vector<std::string> expected = {
-        "drill checkAnswer 1|2|4", "setText Text3 1", "setCaption Label12 Неправильно!",
-        "setVisible Command3 0",   "setText Text5 ",  "setText Text4 ",
-        "setText Text6 ",          "drill onWrong",   "setVisible Command1 0",
+        "drill checkAnswer 1|2|4", "setText Text3 1",       "setCaption Label12 Неправильно!",
+        "announce Label12 ",       "setVisible Command3 0", "setText Text5 ",
+        "setText Text4 ",          "setText Text6 ",        "drill onWrong",
+        "setVisible Command1 0",
     };
     EXPECT_EQ(h.timeline(), expected);
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
@@ -399,12 +400,12 @@ TEST_P(DrillCycleTest, RightAnswerKeepsTheTextsInDisabledFieldsAndStopsTheClock)
     h.cycle.click("Command1");
 
     const std::vector<std::string> expected = {
-        "drill checkAnswer 1|2|3",  "setCaption Label12 Правильно!",
-        "setVisible Command3 1",    "setEnabled Text4 0",
-        "setEnabled Text5 0",       "setEnabled Text6 0",
-        "setText Text2 1",          "setText Text1 1",
-        "setTimerEnabled Timer1 0", "drill onRight",
-        "setVisible Command1 0",
+        "drill checkAnswer 1|2|3", "setCaption Label12 Правильно!",
+        "announce Label12 ",       "setVisible Command3 1",
+        "setEnabled Text4 0",      "setEnabled Text5 0",
+        "setEnabled Text6 0",      "setText Text2 1",
+        "setText Text1 1",         "setTimerEnabled Timer1 0",
+        "drill onRight",           "setVisible Command1 0",
     };
     EXPECT_EQ(h.timeline(), expected);
     EXPECT_EQ(h.cycle.state(), CycleState::Solved);
@@ -649,6 +650,130 @@ TEST(DrillProgramTest, JoinsTheDrillToTheScoreClocksAndCycleOfOneWindow) {
     EXPECT_EQ(program.totalClock().seconds(), 1);
     EXPECT_EQ(view.getCaption("Label18"), "01");
     EXPECT_EQ(view.getText("Text1"), "1");
+}
+
+// ---- What a screen reader is told ------------------------------------------
+
+ControlSpec rowLabel(std::string_view name, std::string_view caption) {
+    ControlSpec label = answerBox(name, 0);
+    label.kind = ControlKind::Label;
+    label.caption = caption;
+    label.autoSize = true;
+    label.tabIndex = -1;
+    return label;
+}
+
+// Two answer fields below a row whose order and captions change with each
+// problem: problem n shows (n + 1)·x² - n = 0 on odd n and -n + (n + 1)·x² = 0
+// on even n.
+class RowDrill final : public drill::DrillProblem {
+public:
+    static constexpr std::array<std::string_view, 2> kFields = {"Text4", "Text5"};
+    static constexpr std::array<std::string_view, 5> kOddOrder = {"Lbla", "Lblxx", "LblSt2", "Lblc",
+                                                                  "Lbl0"};
+    static constexpr std::array<std::string_view, 5> kEvenOrder = {"Lblc", "Lbla", "Lblxx",
+                                                                   "LblSt2", "Lbl0"};
+
+    RowDrill(drill::DrillView& view, const DrillScore& score, drill::RandomSource& /*random*/)
+        : view_(view), score_(score) {}
+
+    void onLoad() override {}
+    std::span<const std::string_view> answerFields() const override { return kFields; }
+    bool answerReady(std::string_view /*field*/) const override {
+        return !view_.getText("Text4").empty() && !view_.getText("Text5").empty();
+    }
+    void newProblem() override {
+        const int n = score_.problemNumber();
+        odd_ = n % 2 == 1;
+        view_.setCaption("Lbla", (odd_ ? "" : "+") + std::to_string(n + 1));
+        view_.setCaption("Lblc", "-" + std::to_string(n));
+        view_.setFocus("Text4");
+    }
+    std::span<const std::string_view> equationLabels() const override {
+        return odd_ ? std::span<const std::string_view>(kOddOrder)
+                    : std::span<const std::string_view>(kEvenOrder);
+    }
+    Verdict checkAnswer() const override {
+        return view_.getText("Text4") == "1" ? Verdict::Right : Verdict::Wrong;
+    }
+
+private:
+    drill::DrillView& view_;
+    const DrillScore& score_;
+    bool odd_ = true;
+};
+
+class SpokenCycleTest : public ::testing::Test {
+protected:
+    static drill::WindowDesign design() {
+        drill::WindowDesign d = kDesign;
+        d.controls = kControls;
+        return d;
+    }
+
+    void answer(std::string_view a) {
+        view.type("Text4", a);
+        view.type("Text5", "0");
+    }
+    void expectDescriptions(std::string_view words, std::string_view when) {
+        for (const std::string_view field : RowDrill::kFields) {
+            EXPECT_EQ(view.control(field).description, words) << field << " " << when;
+        }
+    }
+    int announcements() const { return view.control("Label12").announcements; }
+
+    inline static const std::array kControls = {
+        answerBox("Text4", 3480), answerBox("Text5", 6360), rowLabel("Lbla", "a"),
+        rowLabel("Lblxx", "x"),   rowLabel("LblSt2", "2"),  rowLabel("Lblc", "+c"),
+        rowLabel("Lbl0", "=0"),
+    };
+    const drill::WindowDesign d = design();
+    FakeDrillView view{drill::windowControls(d)};
+    drill::DrillProgram<RowDrill> program{view, d, ","};
+    DrillCycle& cycle = program.cycle();
+
+    void SetUp() override {
+        view.onTextChanged = [this](std::string_view field) { cycle.textChanged(field); };
+        cycle.load(kSeed);
+    }
+};
+
+TEST_F(SpokenCycleTest, NoDescriptionBeforeTheFirstProblem) {
+    expectDescriptions("", "after the load");
+}
+
+TEST_F(SpokenCycleTest, StartDescribesTheProblemDrawnOnEveryAnswerField) {
+    cycle.click("Command2");
+    expectDescriptions("два икс квадрат минус один равно нулю", "after Start");
+}
+
+TEST_F(SpokenCycleTest, AWrongAnswerKeepsTheDescriptionAndNextReadsTheNewOrder) {
+    cycle.click("Command2");
+    answer("7");
+    cycle.click("Command1");
+    expectDescriptions("два икс квадрат минус один равно нулю", "after a wrong answer");
+
+    answer("1");
+    cycle.click("Command1");
+    cycle.click("Command3");
+    expectDescriptions("минус два плюс три икс квадрат равно нулю", "after Next");
+}
+
+TEST_F(SpokenCycleTest, EachVerdictIsAnnouncedAndTheEmptiedOneIsNot) {
+    cycle.click("Command2");
+    EXPECT_EQ(announcements(), 0) << "after Start";
+    answer("7");
+    cycle.click("Command1");
+    EXPECT_EQ(announcements(), 1) << "after a wrong answer";
+    answer("8");
+    cycle.click("Command1");
+    EXPECT_EQ(announcements(), 2) << "after a second wrong answer";
+    answer("1");
+    cycle.click("Command1");
+    EXPECT_EQ(announcements(), 3) << "after the right answer";
+    cycle.click("Command3");
+    EXPECT_EQ(announcements(), 3) << "after Next, which empties the verdict";
+    EXPECT_EQ(view.getCaption("Label12"), "");
 }
 
 }  // namespace

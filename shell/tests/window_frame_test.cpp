@@ -312,4 +312,65 @@ TEST(WindowControlsTest, TwoControlsOfOneNameAreRefused) {
     EXPECT_THROW(drill::windowControls(designWith({}, kOwn)), std::invalid_argument);
 }
 
+// ---- Accessible names ----------------------------------------------------------
+
+using drill::AccessibleName;
+
+std::string nameOf(const std::vector<AccessibleName>& names, std::string_view control) {
+    const auto found = std::ranges::find(names, control, &AccessibleName::control);
+    return found == names.end() ? "(none)" : std::string(found->name);
+}
+
+TEST(AccessibleNamesTest, TheSharedButtonsAndCountersAreNamed) {
+    const std::vector<AccessibleName> names = drill::windowAccessibleNames(designWith({}));
+    struct Expected {
+        std::string_view control;
+        std::string_view name;
+    };
+    for (const Expected& e :
+         {Expected{"Command2", "Старт"}, Expected{"Command1", "Проверка"},
+          Expected{"Command3", "Дальше"}, Expected{"Text1", "решено всего"},
+          Expected{"Text2", "решено с первой попытки"}, Expected{"Text3", "ошибочных попыток"}}) {
+        EXPECT_EQ(nameOf(names, e.control), e.name) << e.control;
+    }
+    // Everything a pupil can reach with Tab has a name; labels are read by their
+    // captions.
+    for (const ControlSpec& control : drill::frameControls()) {
+        if (control.kind == ControlKind::Button || control.kind == ControlKind::TextBox) {
+            EXPECT_NE(nameOf(names, control.name), "(none)") << control.name;
+        }
+    }
+}
+
+TEST(AccessibleNamesTest, TheProgramsOwnFollowTheShared) {
+    const std::array own = {AccessibleName{"Text4", "первый корень"}};
+    WindowDesign design = designWith({}, std::span(kOwn).last(1));
+    design.accessibleNames = own;
+    const std::vector<AccessibleName> names = drill::windowAccessibleNames(design);
+    ASSERT_EQ(names.size(), drill::frameAccessibleNames().size() + 1);
+    EXPECT_EQ(names.back().control, "Text4");
+    EXPECT_EQ(names.back().name, "первый корень");
+}
+
+TEST(AccessibleNamesTest, ARenamedSharedControlKeepsItsName) {
+    const std::array changes = {FrameChange{"Text3", "Text13", {}, {}, {}, {}}};
+    const std::vector<AccessibleName> names = drill::windowAccessibleNames(designWith(changes));
+    EXPECT_EQ(nameOf(names, "Text13"), "ошибочных попыток");
+    EXPECT_EQ(nameOf(names, "Text3"), "(none)");
+}
+
+TEST(AccessibleNamesTest, ANameForAControlTheWindowLacksIsRefused) {
+    const std::array own = {AccessibleName{"Text7", "числитель первого корня"}};
+    WindowDesign design = designWith({});
+    design.accessibleNames = own;
+    EXPECT_THROW(drill::windowAccessibleNames(design), std::invalid_argument);
+}
+
+TEST(AccessibleNamesTest, AControlNamedTwiceIsRefused) {
+    const std::array own = {AccessibleName{"Command1", "Проверить ответ"}};
+    WindowDesign design = designWith({});
+    design.accessibleNames = own;
+    EXPECT_THROW(drill::windowAccessibleNames(design), std::invalid_argument);
+}
+
 }  // namespace

@@ -274,5 +274,80 @@ TEST(TermspotCycleTest, ARightAnswerStaysOnViewUntilNext) {
     EXPECT_EQ(t.random.remaining(), 0u);
 }
 
+// ---- The equation read aloud -------------------------------------------------
+
+struct SpokenCase {
+    std::string name;
+    std::array<int, 3> abc;
+    TermOrder order;
+    std::string words;
+    friend void PrintTo(const SpokenCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class SpokenEquationTest : public ::testing::TestWithParam<SpokenCase> {};
+
+// Each answer field carries the equation as the row shows it, whichever field
+// has the focus.
+TEST_P(SpokenEquationTest, EveryAnswerFieldDescribesTheRowInItsShownOrder) {
+    const SpokenCase& row = GetParam();
+    TermspotUnderTest t;
+    t.start(row.abc[0], row.abc[1], row.abc[2], row.order);
+    for (const std::string_view field : {"Text4", "Text5", "Text6"}) {
+        EXPECT_EQ(t.view.control(field).description, row.words) << field;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, SpokenEquationTest,
+    ::testing::Values(SpokenCase{"in_order",
+                                 {6, -5, 1},
+                                 TermOrder::ABC,
+                                 "шесть икс квадрат минус пять икс плюс один равно нулю"},
+                      SpokenCase{"shuffled_BCA",
+                                 {3, -7, 12},
+                                 TermOrder::BCA,
+                                 "минус семь икс плюс двенадцать плюс три икс квадрат равно нулю"},
+                      SpokenCase{"shuffled_CAB",
+                                 {5, 9, -4},
+                                 TermOrder::CAB,
+                                 "минус четыре плюс пять икс квадрат плюс девять икс равно нулю"},
+                      SpokenCase{"leading_1_lost_its_plus",
+                                 {1, -5, 6},
+                                 TermOrder::ABC,
+                                 "икс квадрат минус пять икс плюс шесть равно нулю"},
+                      SpokenCase{"leading_minus_1",
+                                 {-1, 4, -3},
+                                 TermOrder::ABC,
+                                 "минус икс квадрат плюс четыре икс минус три равно нулю"},
+                      SpokenCase{"b_1_leads_and_lost_its_plus",
+                                 {-3, 1, 0},
+                                 TermOrder::BAC,
+                                 "икс минус три икс квадрат равно нулю"},
+                      SpokenCase{"zero_b_left_out_and_c_leads",
+                                 {-2, 0, 7},
+                                 TermOrder::CAB,
+                                 "семь минус два икс квадрат равно нулю"},
+                      SpokenCase{"zero_c_left_out",
+                                 {7, -1, 0},
+                                 TermOrder::CBA,
+                                 "минус икс плюс семь икс квадрат равно нулю"},
+                      SpokenCase{
+                          "two_digit_coefficients",
+                          {11, -12, 10},
+                          TermOrder::ABC,
+                          "одиннадцать икс квадрат минус двенадцать икс плюс десять равно нулю"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SpokenEquationTest, NextDescribesTheNewProblemInItsNewOrder) {
+    TermspotUnderTest t;
+    t.start(2, -3, 1, TermOrder::ABC);
+    t.typeAnswer("2", "-3", "1");
+    t.cycle.click("Command1");
+    pushProblem(t.random, -1, 8, 5, TermOrder::CBA);
+    t.cycle.click("Command3");
+    EXPECT_EQ(t.view.control("Text4").description,
+              "пять плюс восемь икс минус икс квадрат равно нулю");
+}
+
 }  // namespace
 }  // namespace termspot

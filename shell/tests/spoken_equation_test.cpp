@@ -1,0 +1,176 @@
+#include "shell/spoken_equation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "shell/testing/fake_drill_view.h"
+
+namespace {
+
+using drill::RowCaption;
+
+struct NumberCase {
+    std::string name;
+    int value;
+    std::string words;
+};
+
+std::ostream& operator<<(std::ostream& out, const NumberCase& c) {
+    return out << c.value;
+}
+
+class NumberInWordsTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberInWordsTest, SaysTheNumber) {
+    EXPECT_EQ(drill::numberInWords(GetParam().value), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, NumberInWordsTest,
+    ::testing::Values(
+        NumberCase{"Zero", 0, "ноль"}, NumberCase{"One", 1, "один"}, NumberCase{"Two", 2, "два"},
+        NumberCase{"Nine", 9, "девять"}, NumberCase{"Ten", 10, "десять"},
+        NumberCase{"Eleven", 11, "одиннадцать"}, NumberCase{"Twelve", 12, "двенадцать"},
+        NumberCase{"Fourteen", 14, "четырнадцать"}, NumberCase{"Seventeen", 17, "семнадцать"},
+        NumberCase{"Nineteen", 19, "девятнадцать"}, NumberCase{"Twenty", 20, "двадцать"},
+        NumberCase{"TwentyOne", 21, "двадцать один"}, NumberCase{"ThirtySix", 36, "тридцать шесть"},
+        NumberCase{"Forty", 40, "сорок"}, NumberCase{"FortyNine", 49, "сорок девять"},
+        NumberCase{"Fifty", 50, "пятьдесят"}, NumberCase{"SixtyThree", 63, "шестьдесят три"},
+        NumberCase{"SeventyTwo", 72, "семьдесят два"},
+        NumberCase{"EightyOne", 81, "восемьдесят один"},
+        NumberCase{"NinetyNine", 99, "девяносто девять"}, NumberCase{"Hundred", 100, "сто"},
+        NumberCase{"HundredTwo", 102, "сто два"},
+        NumberCase{"HundredEleven", 111, "сто одиннадцать"},
+        NumberCase{"TwoHundredForty", 240, "двести сорок"},
+        NumberCase{"LargestInWords", 999, "девятьсот девяносто девять"},
+        NumberCase{"ThousandStaysInDigits", 1000, "1000"},
+        NumberCase{"Largest16BitStaysInDigits", 32767, "32767"},
+        NumberCase{"MinusSeven", -7, "минус семь"},
+        NumberCase{"SmallestInt", INT_MIN, "минус 2147483648"}),
+    [](const auto& info) { return info.param.name; });
+
+struct RowCase {
+    std::string name;
+    std::vector<std::string> captions;
+    // The labels in the order the captions are shown; empty for the row in the
+    // design's order, Lbla .. Lbl0.
+    std::vector<std::string> labels;
+    std::string words;
+};
+
+std::ostream& operator<<(std::ostream& out, const RowCase& c) {
+    out << "{";
+    for (std::size_t i = 0; i < c.captions.size(); ++i) {
+        out << (i == 0 ? "" : ", ") << '"' << c.captions[i] << '"';
+    }
+    return out << "}";
+}
+
+const std::vector<std::string> kDesignOrder = {"Lbla", "Lblxx", "LblSt2", "Lblb",
+                                               "Lblx", "Lblc",  "Lbl0"};
+
+class SpokenEquationTest : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(SpokenEquationTest, ReadsTheRowAsShown) {
+    const RowCase& c = GetParam();
+    const std::vector<std::string>& labels = c.labels.empty() ? kDesignOrder : c.labels;
+    ASSERT_EQ(labels.size(), c.captions.size());
+    std::vector<RowCaption> row;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        row.push_back({labels[i], c.captions[i]});
+    }
+    EXPECT_EQ(drill::spokenEquation(row), c.words);
+}
+
+const std::vector<RowCase> kRows = {
+    // Rootwork: a shown lead without a sign, then signed b and c.
+    RowCase{"RootworkRow",
+            {"6", "x", "2", "-5", "x", "+1", "=0"},
+            {},
+            "шесть икс квадрат минус пять икс плюс один равно нулю"},
+    RowCase{"RootworkBOfOneShowsTheSignAlone",
+            {"9", "x", "2", "+", "x", "-2", "=0"},
+            {},
+            "девять икс квадрат плюс икс минус два равно нулю"},
+    // Rootsnap: the 1 before x² is an empty label.
+    RowCase{"RootsnapRow",
+            {"", "x", "2", "-", "x", "-72", "=0"},
+            {},
+            "икс квадрат минус икс минус семьдесят два равно нулю"},
+    RowCase{"RootsnapTwoDigitP",
+            {"", "x", "2", "+17", "x", "+72", "=0"},
+            {},
+            "икс квадрат плюс семнадцать икс плюс семьдесят два равно нулю"},
+    // Termspot: the leading 1 lost its plus and shows nothing.
+    RowCase{"TermspotLeadingOne",
+            {"", "x", "2", "+3", "x", "-4", "=0"},
+            {},
+            "икс квадрат плюс три икс минус четыре равно нулю"},
+    RowCase{"TermspotLeadingMinusOne",
+            {"-", "x", "2", "+12", "x", "+1", "=0"},
+            {},
+            "минус икс квадрат плюс двенадцать икс плюс один равно нулю"},
+    // Order BCA: b·x, then c, then a·x².
+    RowCase{"TermspotShuffledOrder",
+            {"-7", "x", "+12", "-", "x", "2", "=0"},
+            {"Lblb", "Lblx", "Lblc", "Lbla", "Lblxx", "LblSt2", "Lbl0"},
+            "минус семь икс плюс двенадцать минус икс квадрат равно нулю"},
+    // Order CAB with a leading c that lost its plus.
+    RowCase{"TermspotConstantLeads",
+            {"5", "+11", "x", "2", "-", "x", "=0"},
+            {"Lblc", "Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lbl0"},
+            "пять плюс одиннадцать икс квадрат минус икс равно нулю"},
+    // Zero terms are empty labels and are left out.
+    RowCase{
+        "TermspotZeroBAndC", {"2", "x", "2", "", "", "", "=0"}, {}, "два икс квадрат равно нулю"},
+    RowCase{"TermspotZeroBInShuffledOrder",
+            {"", "", "-10", "+3", "x", "2", "=0"},
+            {"Lblb", "Lblx", "Lblc", "Lbla", "Lblxx", "LblSt2", "Lbl0"},
+            "минус десять плюс три икс квадрат равно нулю"},
+    // A 2 reads "квадрат" only on the exponent label.
+    RowCase{"TwoAsACoefficient",
+            {"2", "x", "2", "+2", "x", "+2", "=0"},
+            {},
+            "два икс квадрат плюс два икс плюс два равно нулю"},
+    RowCase{"ZeroConstant",
+            {"3", "x", "2", "-8", "x", "+0", "=0"},
+            {},
+            "три икс квадрат минус восемь икс плюс ноль равно нулю"},
+    // The design's placeholders, before the first problem.
+    RowCase{"LettersPassThrough",
+            {"a", "x", "2", "+b", "x", "+c", "=0"},
+            {},
+            "a икс квадрат плюс b икс плюс c равно нулю"},
+    RowCase{"CyrillicPassesThroughWhole",
+            {"", "x", "2", "+р", "x", "+q", "=0"},
+            {},
+            "икс квадрат плюс р икс плюс q равно нулю"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SpokenEquationTest, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SpokenEmptyRowTest, SaysNothing) {
+    EXPECT_EQ(drill::spokenEquation(std::span<const RowCaption>{}), "");
+}
+
+TEST(SpokenEquationFromViewTest, ReadsTheCaptionsTheViewShowsInTheOrderGiven) {
+    drill::testing::FakeDrillView view;
+    view.setCaption("Lblb", "-7");
+    view.setCaption("Lblx", "x");
+    view.setCaption("Lbla", "+4");
+    view.setCaption("Lblxx", "x");
+    view.setCaption("LblSt2", "2");
+    view.setCaption("Lblc", "");
+    view.setCaption("Lbl0", "=0");
+    const std::array<std::string_view, 7> order = {"Lblb",  "Lblx",   "Lblc", "Lbla",
+                                                   "Lblxx", "LblSt2", "Lbl0"};
+    EXPECT_EQ(drill::spokenEquation(view, order),
+              "минус семь икс плюс четыре икс квадрат равно нулю");
+}
+
+}  // namespace
