@@ -1,8 +1,11 @@
 // Rootsnap's real window: every control where its row puts it, and problems
 // solved and failed through real clicks and key presses.
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -23,6 +26,7 @@
 #include "shell/control_spec.h"
 #include "shell/number_text.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/testing/accessibility_probe.h"
 #include "shell/window_frame.h"
 
 namespace rootsnap::testing {
@@ -402,6 +406,81 @@ private slots:
         pupil().click("Command1");
         QCOMPARE(pupil().caption("Label12"), QStringLiteral("Правильно!"));
         QCOMPARE(pupil().field("Text2")->text(), QStringLiteral("0"));
+    }
+
+    void answerFieldsButtonsAndCountersHaveRussianNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("x1") << "Text4"
+                            << "первый корень";
+        QTest::newRow("x2") << "Text5"
+                            << "второй корень";
+        QTest::newRow("Start") << "Command2"
+                               << "Старт";
+        QTest::newRow("Check") << "Command1"
+                               << "Проверка";
+        QTest::newRow("Next") << "Command3"
+                              << "Дальше";
+        QTest::newRow("solved") << "Text1"
+                                << "решено всего";
+        QTest::newRow("first try") << "Text2"
+                                   << "решено с первой попытки";
+        QTest::newRow("wrong attempts") << "Text3"
+                                        << "ошибочных попыток";
+    }
+    void answerFieldsButtonsAndCountersHaveRussianNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QCOMPARE(
+            drillqt::testing::accessibleText(pupil().find(name.toStdString()), QAccessible::Name),
+            spoken);
+    }
+
+    void theAnswerFieldsDescribeTheEquationAsShown() {
+        start();
+        std::vector<std::string_view> row(kRow.begin(), kRow.end());
+        for (int problem = 1; problem <= 6; ++problem) {
+            const QString shown = drillqt::testing::equationOnScreen(pupil().form(), row);
+            QVERIFY2(shown.startsWith(QStringLiteral("икс квадрат ")), qPrintable(shown));
+            QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+            for (const char* field : {"Text4", "Text5"}) {
+                QCOMPARE(drillqt::testing::accessibleText(pupil().field(field),
+                                                          QAccessible::Description),
+                         shown);
+            }
+            pupil().typeRoots(QString::number(pupil().drill().x1()),
+                              QString::number(pupil().drill().x2()));
+            pupil().click("Command1");
+            pupil().click("Command3");
+        }
+    }
+
+    void eachVerdictIsAnnouncedFromLabel12() {
+        drillqt::testing::listenForAlerts();
+        start();
+        const int x1 = pupil().drill().x1();
+        const int x2 = pupil().drill().x2();
+        pupil().typeRoots(QString::number(x1), QString::number(x1));
+        pupil().click("Command1");
+        pupil().typeRoots(QString::number(x1), QString::number(x2));
+        pupil().click("Command1");
+        pupil().click("Command3");
+        const std::vector<drillqt::testing::HeardAlert> alerts = drillqt::testing::alertsHeard();
+        QCOMPARE(alerts.size(), std::size_t{2});
+        QCOMPARE(alerts[0].name, QStringLiteral("Неправильно!"));
+        QCOMPARE(alerts[1].name, QStringLiteral("Правильно!"));
+        for (const drillqt::testing::HeardAlert& alert : alerts) {
+            QCOMPARE(alert.source.data(), static_cast<QObject*>(pupil().label("Label12")));
+        }
+    }
+
+    // The id names the desktop entry and the icon that packaging installs.
+    void theProgramIsKnownByItsDesktopId() {
+        const QString id = QStringLiteral("ru.algebradrills.Rootsnap");
+        QCOMPARE(QGuiApplication::desktopFileName(), id);
+        const QString packaging = QStringLiteral(DRILL_PACKAGING_DIR "/");
+        QVERIFY(QFile::exists(packaging + id + QStringLiteral(".desktop")));
+        QVERIFY(QFile::exists(packaging + id + QStringLiteral(".svg")));
     }
 
     void tabLeadsFromText4ToText5() {

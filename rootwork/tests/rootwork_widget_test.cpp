@@ -1,13 +1,17 @@
 // Rootwork's real window: its controls against the design table, the toggles
 // and the answer fields driven by mouse and keyboard, a few problems solved.
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -20,6 +24,7 @@
 #include "shell/control_spec.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/testing/accessibility_probe.h"
 #include "shell/window_frame.h"
 
 namespace rootwork {
@@ -331,6 +336,94 @@ private slots:
             QVERIFY(!shown("Text5"));
         }
         QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("4"));
+    }
+
+    void answerFieldsTogglesButtonsAndCountersHaveRussianNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("x1 numerator") << "Text7"
+                                      << "числитель первого корня";
+        QTest::newRow("x1 denominator") << "Text6"
+                                        << "знаменатель первого корня";
+        QTest::newRow("x1 integer") << "Text4"
+                                    << "первый корень, целое число";
+        QTest::newRow("x2 numerator") << "Text8"
+                                      << "числитель второго корня";
+        QTest::newRow("x2 denominator") << "Text9"
+                                        << "знаменатель второго корня";
+        QTest::newRow("x2 integer") << "Text5"
+                                    << "второй корень, целое число";
+        QTest::newRow("x1 toggle") << "Command4"
+                                   << "первый корень: целый или дробный";
+        QTest::newRow("x2 toggle") << "Command5"
+                                   << "второй корень: целый или дробный";
+        QTest::newRow("Start") << "Command2"
+                               << "Старт";
+        QTest::newRow("Check") << "Command1"
+                               << "Проверка";
+        QTest::newRow("Next") << "Command3"
+                              << "Дальше";
+        QTest::newRow("solved") << "Text1"
+                                << "решено всего";
+        QTest::newRow("first try") << "Text2"
+                                   << "решено с первой попытки";
+        QTest::newRow("wrong attempts") << "Text3"
+                                        << "ошибочных попыток";
+    }
+    void answerFieldsTogglesButtonsAndCountersHaveRussianNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QCOMPARE(drillqt::testing::accessibleText(control(name), QAccessible::Name), spoken);
+    }
+
+    // Text7 has the focus at each new problem; the integer fields a toggle
+    // brings up read the same.
+    void theAnswerFieldsDescribeTheEquationAsShown() {
+        click("Command2");
+        constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
+                                                          "Lblx", "Lblc",  "Lbl0"};
+        for (int problem = 1; problem <= 4; ++problem) {
+            const QString shown = drillqt::testing::equationOnScreen(*form(), kRow);
+            QVERIFY2(shown.endsWith(QStringLiteral("равно нулю")), qPrintable(shown));
+            QCOMPARE(focusName(), QStringLiteral("Text7"));
+            for (const QString field : {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"}) {
+                QCOMPARE(drillqt::testing::accessibleText(control(field), QAccessible::Description),
+                         shown);
+            }
+            typeRoots();
+            click("Command1");
+            click("Command3");
+        }
+    }
+
+    void eachVerdictIsAnnouncedFromLabel12() {
+        drillqt::testing::listenForAlerts();
+        click("Command2");
+        const Fraction x1 = drill().x1();
+        type("Text7", QString::number(x1.numerator));
+        type("Text6", QString::number(x1.denominator));
+        type("Text8", QString::number(x1.numerator));
+        type("Text9", QString::number(x1.denominator));
+        click("Command1");
+        typeRoots();
+        click("Command1");
+        click("Command3");
+        const std::vector<drillqt::testing::HeardAlert> alerts = drillqt::testing::alertsHeard();
+        QCOMPARE(alerts.size(), std::size_t{2});
+        QCOMPARE(alerts[0].name, QStringLiteral("Неправильно!"));
+        QCOMPARE(alerts[1].name, QStringLiteral("Правильно!"));
+        for (const drillqt::testing::HeardAlert& alert : alerts) {
+            QCOMPARE(alert.source.data(), static_cast<QObject*>(control("Label12")));
+        }
+    }
+
+    // The id names the desktop entry and the icon that packaging installs.
+    void theProgramIsKnownByItsDesktopId() {
+        const QString id = QStringLiteral("ru.algebradrills.Rootwork");
+        QCOMPARE(QGuiApplication::desktopFileName(), id);
+        const QString packaging = QStringLiteral(DRILL_PACKAGING_DIR "/");
+        QVERIFY(QFile::exists(packaging + id + QStringLiteral(".desktop")));
+        QVERIFY(QFile::exists(packaging + id + QStringLiteral(".svg")));
     }
 
     void aWrongAnswerEmptiesTheFields() {

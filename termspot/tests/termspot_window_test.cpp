@@ -1,9 +1,12 @@
 // Termspot's real window: every control where its row puts it, and the whole
 // drill worked through real clicks and key presses.
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -11,11 +14,14 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/control_spec.h"
+#include "shell/qt/testing/accessibility_probe.h"
 #include "shell/window_frame.h"
 #include "termspot/tests/window_driver.h"
 
@@ -334,6 +340,81 @@ private slots:
         // Past the hidden buttons and the disabled counters, back to a.
         QTest::keyClick(pupil().field("Text6"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+    }
+
+    void answerFieldsButtonsAndCountersHaveRussianNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("a") << "Text4"
+                           << "коэффициент a";
+        QTest::newRow("b") << "Text5"
+                           << "коэффициент b";
+        QTest::newRow("c") << "Text6"
+                           << "коэффициент c";
+        QTest::newRow("Start") << "Command2"
+                               << "Старт";
+        QTest::newRow("Check") << "Command1"
+                               << "Проверка";
+        QTest::newRow("Next") << "Command3"
+                              << "Дальше";
+        QTest::newRow("solved") << "Text1"
+                                << "решено всего";
+        QTest::newRow("first try") << "Text2"
+                                   << "решено с первой попытки";
+        QTest::newRow("wrong attempts") << "Text3"
+                                        << "ошибочных попыток";
+    }
+    void answerFieldsButtonsAndCountersHaveRussianNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QCOMPARE(
+            drillqt::testing::accessibleText(pupil().find(name.toStdString()), QAccessible::Name),
+            spoken);
+    }
+
+    // Whatever the order of the terms, the fields describe the row as it reads
+    // on screen, left to right.
+    void theAnswerFieldsDescribeTheEquationAsShown() {
+        start();
+        constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
+                                                          "Lblx", "Lblc",  "Lbl0"};
+        for (int problem = 1; problem <= 12; ++problem) {
+            const QString shown = drillqt::testing::equationOnScreen(pupil().form(), kRow);
+            QVERIFY2(shown.endsWith(QStringLiteral("равно нулю")), qPrintable(shown));
+            QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+            for (const char* field : {"Text4", "Text5", "Text6"}) {
+                QCOMPARE(drillqt::testing::accessibleText(pupil().field(field),
+                                                          QAccessible::Description),
+                         shown);
+            }
+            pupil().solve(0);
+        }
+    }
+
+    void eachVerdictIsAnnouncedFromLabel12() {
+        drillqt::testing::listenForAlerts();
+        start();
+        pupil().typeWrongAnswer();
+        pupil().click("Command1");
+        pupil().typeRightAnswer();
+        pupil().click("Command1");
+        pupil().click("Command3");
+        const std::vector<drillqt::testing::HeardAlert> alerts = drillqt::testing::alertsHeard();
+        QCOMPARE(alerts.size(), std::size_t{2});
+        QCOMPARE(alerts[0].name, QStringLiteral("Неправильно!"));
+        QCOMPARE(alerts[1].name, QStringLiteral("Правильно!"));
+        for (const drillqt::testing::HeardAlert& alert : alerts) {
+            QCOMPARE(alert.source.data(), static_cast<QObject*>(pupil().label("Label12")));
+        }
+    }
+
+    // The id names the desktop entry and the icon that packaging installs.
+    void theProgramIsKnownByItsDesktopId() {
+        const QString id = QStringLiteral("ru.algebradrills.Termspot");
+        QCOMPARE(QGuiApplication::desktopFileName(), id);
+        const QString packaging = QStringLiteral(DRILL_PACKAGING_DIR "/");
+        QVERIFY(QFile::exists(packaging + id + QStringLiteral(".desktop")));
+        QVERIFY(QFile::exists(packaging + id + QStringLiteral(".svg")));
     }
 
     void theScoreCountsSolvedAndFirstTryProblems() {

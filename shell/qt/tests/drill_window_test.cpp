@@ -1,15 +1,21 @@
 // The window as built from its control table: names, kinds, parents, places,
 // colours, fonts, the Tab order and what actually gets painted.
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +28,7 @@
 #include "shell/control_spec.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/tests/test_window.h"
 #include "shell/window_frame.h"
 
@@ -409,6 +416,68 @@ private slots:
         // The left edge and, with no fill, the form inside it.
         QVERIFY(isNear(image.pixelColor(box + QPoint(2, 72)), border, 8));
         QVERIFY(isNear(image.pixelColor(box + QPoint(12, 72)), pink, 0));
+    }
+
+    // The frame's names come from the shared table, the window's own from its
+    // design; the rest read by their captions.
+    void controlsCarryTheirAccessibleNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("Start") << "Command2"
+                               << "Старт";
+        QTest::newRow("Check") << "Command1"
+                               << "Проверка";
+        QTest::newRow("Next") << "Command3"
+                              << "Дальше";
+        QTest::newRow("solved counter") << "Text1"
+                                        << "решено всего";
+        QTest::newRow("first-try counter") << "Text2"
+                                           << "решено с первой попытки";
+        QTest::newRow("wrong-attempt counter") << "Text3"
+                                               << "ошибочных попыток";
+        QTest::newRow("own text box") << "Text4"
+                                      << "первое поле";
+        QTest::newRow("own button") << "Command4"
+                                    << "переключатель";
+        QTest::newRow("label by its caption") << "Label9"
+                                              << "c=";
+    }
+    void controlsCarryTheirAccessibleNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QCOMPARE(accessibleText(widget(name), QAccessible::Name), spoken);
+    }
+
+    void theProgramIsKnownByItsDesktopIdAndTakesTheThemesIcon() {
+        // A theme of one icon, named by the id, stands in for the installed one.
+        QTemporaryDir themes;
+        QVERIFY(themes.isValid());
+        const QString theme = themes.filePath(QStringLiteral("drilltest"));
+        QVERIFY(QDir().mkpath(theme + QStringLiteral("/16x16/apps")));
+        QFile index(theme + QStringLiteral("/index.theme"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write(
+            "[Icon Theme]\nName=drilltest\nDirectories=16x16/apps\n\n"
+            "[16x16/apps]\nSize=16\nType=Fixed\n");
+        index.close();
+        const QString id = toQString(kTestDesktopId);
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(theme + QStringLiteral("/16x16/apps/") + id + QStringLiteral(".png")));
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        const QString themeName = QIcon::themeName();
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("drilltest"));
+        const auto restore = qScopeGuard([&] {
+            QIcon::setThemeSearchPaths(searchPaths);
+            QIcon::setThemeName(themeName);
+        });
+
+        DrillWindow window(testDesign());
+        const QIcon icon = window.windowIcon();
+        QCOMPARE(QGuiApplication::desktopFileName(), id);
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.name(), id);
     }
 
     void theBarShapeIsFilled() {

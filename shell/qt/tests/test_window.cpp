@@ -35,6 +35,11 @@ constexpr std::array kControls = {
 };
 // clang-format on
 
+constexpr std::array kNames = {
+    drill::AccessibleName{"Text4", "первое поле"},
+    drill::AccessibleName{"Command4", "переключатель"},
+};
+
 constexpr drill::WindowDesign kDesign{
     .title = "Тренажёр",
     .frameChanges = {},
@@ -42,6 +47,8 @@ constexpr drill::WindowDesign kDesign{
     .problemClock = {"Label15", "Label14", "Label13", "Label10"},
     .totalClock = {"Label20", "Label19", "Label18", "Label17"},
     .problemClockWrapsAtHour = false,
+    .accessibleNames = kNames,
+    .desktopId = kTestDesktopId,
 };
 
 }  // namespace

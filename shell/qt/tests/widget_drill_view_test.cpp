@@ -1,6 +1,7 @@
 // The DrillView over real widgets, and the road from the widgets' signals to
 // the drill cycle.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +15,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/drill_cycle.h"
 #include "shell/drill_problem.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/tests/test_window.h"
 
 namespace drillqt::testing {
@@ -238,6 +241,31 @@ private slots:
         QCOMPARE(view().getCaption("Label7"), std::string("Решить уравнение:"));
         view().setVisible("Label7", true);
         QVERIFY(widget("Label7")->isVisibleTo(window_.get()));
+    }
+
+    void aDescriptionIsReadBesideTheName() {
+        view().setDescription("Text4", "шесть икс квадрат минус пять икс плюс один равно нулю");
+        QCOMPARE(accessibleText(widget("Text4"), QAccessible::Description),
+                 QStringLiteral("шесть икс квадрат минус пять икс плюс один равно нулю"));
+        QCOMPARE(accessibleText(widget("Text4"), QAccessible::Name), QStringLiteral("первое поле"));
+        view().setDescription("Text4", "");
+        QCOMPARE(accessibleText(widget("Text4"), QAccessible::Description), QString());
+    }
+
+    // What is spoken is the label's caption at the moment of the alert.
+    void anAnnouncedLabelRaisesAnAlertWithItsCaption() {
+        listenForAlerts();
+        view().setCaption("Label12", "Неправильно!");
+        view().announce("Label12");
+        view().setCaption("Label12", "Правильно!");
+        view().announce("Label12");
+        const std::vector<HeardAlert> alerts = alertsHeard();
+        QCOMPARE(alerts.size(), std::size_t{2});
+        for (const HeardAlert& alert : alerts) {
+            QCOMPARE(alert.source.data(), static_cast<QObject*>(widget("Label12")));
+        }
+        QCOMPARE(alerts[0].name, QStringLiteral("Неправильно!"));
+        QCOMPARE(alerts[1].name, QStringLiteral("Правильно!"));
     }
 
     void theFocusGoesWhereTheLogicPutsIt() {

@@ -1,0 +1,93 @@
+#include "shell/qt/testing/accessibility_probe.h"
+
+#include <QAccessibleBridge>
+#include <QLabel>
+#include <QtPlugin>
+
+#include <algorithm>
+#include <string>
+
+#include "shell/spoken_equation.h"
+
+namespace drillqt::testing {
+namespace {
+
+std::vector<HeardAlert>& heard() {
+    static std::vector<HeardAlert> alerts;
+    return alerts;
+}
+
+bool& listening() {
+    static bool on = false;
+    return on;
+}
+
+// Qt hands every accessibility event to the bridges it finds among its plugins,
+// whether or not a platform screen reader is running; this one keeps the alerts.
+class RecordingBridge final : public QAccessibleBridge {
+public:
+    void setRootObject(QAccessibleInterface* /*root*/) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
+        if (!listening() || event->type() != QAccessible::Alert) {
+            return;
+        }
+        QAccessibleInterface* source = event->accessibleInterface();
+        heard().push_back(
+            {event->object(), source != nullptr ? source->text(QAccessible::Name) : QString()});
+    }
+};
+
+}  // namespace
+
+// Compiled into the test program as a static plugin, so that Qt finds it without
+// a plugin directory.
+class RecordingBridgePlugin final : public QAccessibleBridgePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "accessibility_probe.json")
+public:
+    QAccessibleBridge* create(const QString& /*key*/) override { return new RecordingBridge; }
+};
+
+QString accessibleText(QWidget* widget, QAccessible::Text which) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+    return interface != nullptr ? interface->text(which) : QStringLiteral("(no interface)");
+}
+
+void listenForAlerts() {
+    heard().clear();
+    listening() = true;
+}
+
+std::vector<HeardAlert> alertsHeard() {
+    return heard();
+}
+
+QString equationOnScreen(QWidget& form, std::span<const std::string_view> labels) {
+    struct Shown {
+        int x;
+        std::string_view label;
+        std::string caption;
+    };
+    std::vector<Shown> row;
+    for (const std::string_view label : labels) {
+        const auto* widget = form.findChild<QLabel*>(
+            QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+        if (widget != nullptr) {
+            row.push_back(
+                {widget->mapTo(&form, QPoint(0, 0)).x(), label, widget->text().toStdString()});
+        }
+    }
+    std::stable_sort(row.begin(), row.end(),
+                     [](const Shown& a, const Shown& b) { return a.x < b.x; });
+    std::vector<drill::RowCaption> captions;
+    for (const Shown& shown : row) {
+        captions.push_back({shown.label, shown.caption});
+    }
+    return QString::fromStdString(drill::spokenEquation(captions));
+}
+
+}  // namespace drillqt::testing
+
+Q_IMPORT_PLUGIN(RecordingBridgePlugin)
+
+#include "accessibility_probe.moc"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "shell/control_spec.h"
+#include "shell/qt/drill_window.h"
+
+namespace drillqt::testing {
+
+// One program's window, loaded, with whatever owns it.
+struct WindowUnderTest {
+    std::shared_ptr<void> owner;
+    DrillWindow* window = nullptr;
+};
+
+using WindowFactory = std::function<WindowUnderTest()>;
+
+template <class Drill>
+WindowFactory programWindow(const drill::WindowDesign& design) {
+    return [&design] {
+        auto app = std::make_shared<DrillApp<Drill>>(design);
+        return WindowUnderTest{app, &app->window()};
+    };
+}
+
+// A program's window drawn at a scale factor of 2 (QT_SCALE_FACTOR=2): twice
+// its size in device pixels, every control at twice its place, and text drawn
+// at the full resolution rather than enlarged from a drawing at scale 1. Each
+// check runs on the window as loaded and again after Start, when the equation
+// row has been laid out anew.
+class HighDpiTest : public QObject {
+    Q_OBJECT
+public:
+    explicit HighDpiTest(WindowFactory makeWindow);
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void theWindowRendersAtTwiceItsSize_data();
+    void theWindowRendersAtTwiceItsSize();
+    void everyControlStandsAtTwiceItsPlace_data();
+    void everyControlStandsAtTwiceItsPlace();
+    void boxesAndButtonsFillTheirPlaceInTheRendering_data();
+    void boxesAndButtonsFillTheirPlaceInTheRendering();
+    void textIsDrawnAtFullResolution_data();
+    void textIsDrawnAtFullResolution();
+
+private:
+    void addStages();
+    // The window as the row's stage asks: as loaded, or after Start.
+    DrillWindow& window();
+
+    WindowFactory makeWindow_;
+    WindowUnderTest current_;
+};
+
+}  // namespace drillqt::testing
