@@ -122,10 +122,16 @@ void HighDpiTest::initTestCase() {
                                         "QT_SCALE_FACTOR=2")
                              .arg(qApp->devicePixelRatio())));
     }
+    loaded_ = makeWindow_();
+    loaded_.window->show();
+    started_ = makeWindow_();
+    started_.window->show();
+    started_.window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
 }
 
-void HighDpiTest::cleanup() {
-    current_ = {};
+void HighDpiTest::cleanupTestCase() {
+    loaded_ = {};
+    started_ = {};
 }
 
 void HighDpiTest::addStages() {
@@ -135,14 +141,24 @@ void HighDpiTest::addStages() {
     }
 }
 
+void HighDpiTest::addControlRows(const std::function<bool(const WidgetDrillView::Control&)>& keep) {
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("name");
+    for (const Stage stage : {Stage::Loaded, Stage::Started}) {
+        DrillWindow& form = *(stage == Stage::Loaded ? loaded_ : started_).window;
+        for (const WidgetDrillView::Control& control : viewOf(form).controls()) {
+            if (control.widget != nullptr && control.widget->isVisibleTo(&form) && keep(control)) {
+                const std::string tag = std::string(stageName(stage)) + "/" + control.name;
+                QTest::newRow(tag.c_str())
+                    << static_cast<int>(stage) << QString::fromStdString(control.name);
+            }
+        }
+    }
+}
+
 DrillWindow& HighDpiTest::window() {
     QFETCH(int, stage);
-    current_ = makeWindow_();
-    current_.window->show();
-    if (static_cast<Stage>(stage) == Stage::Started) {
-        current_.window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-    }
-    return *current_.window;
+    return *(static_cast<Stage>(stage) == Stage::Loaded ? loaded_ : started_).window;
 }
 
 void HighDpiTest::theWindowRendersAtTwiceItsSize_data() {
@@ -159,30 +175,8 @@ void HighDpiTest::theWindowRendersAtTwiceItsSize() {
     QCOMPARE(rendering.size(), QSize(1584, 1136));
 }
 
-// One row per control that is shown at the stage, tagged "stage/name".
-template <class Keep>
-void addControlRows(const WindowFactory& makeWindow, Keep keep) {
-    QTest::addColumn<int>("stage");
-    QTest::addColumn<QString>("name");
-    for (const Stage stage : {Stage::Loaded, Stage::Started}) {
-        WindowUnderTest made = makeWindow();
-        made.window->show();
-        if (stage == Stage::Started) {
-            made.window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        }
-        for (const WidgetDrillView::Control& control : viewOf(*made.window).controls()) {
-            if (control.widget != nullptr && control.widget->isVisibleTo(made.window) &&
-                keep(control)) {
-                const std::string tag = std::string(stageName(stage)) + "/" + control.name;
-                QTest::newRow(tag.c_str())
-                    << static_cast<int>(stage) << QString::fromStdString(control.name);
-            }
-        }
-    }
-}
-
 void HighDpiTest::everyControlStandsAtTwiceItsPlace_data() {
-    addControlRows(makeWindow_, [](const WidgetDrillView::Control&) { return true; });
+    addControlRows([](const WidgetDrillView::Control&) { return true; });
 }
 
 void HighDpiTest::everyControlStandsAtTwiceItsPlace() {
@@ -200,7 +194,7 @@ void HighDpiTest::everyControlStandsAtTwiceItsPlace() {
 }
 
 void HighDpiTest::boxesAndButtonsFillTheirPlaceInTheRendering_data() {
-    addControlRows(makeWindow_, [](const WidgetDrillView::Control& control) {
+    addControlRows([](const WidgetDrillView::Control& control) {
         return ownFill(control.widget).has_value();
     });
 }
@@ -229,7 +223,7 @@ void HighDpiTest::boxesAndButtonsFillTheirPlaceInTheRendering() {
 }
 
 void HighDpiTest::textIsDrawnAtFullResolution_data() {
-    addControlRows(makeWindow_, [](const WidgetDrillView::Control& control) {
+    addControlRows([](const WidgetDrillView::Control& control) {
         return control.label != nullptr && !control.label->text().isEmpty();
     });
 }

@@ -8,6 +8,7 @@
 
 #include "shell/control_spec.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/widget_drill_view.h"
 
 namespace drillqt::testing {
 
@@ -30,8 +31,9 @@ WindowFactory programWindow(const drill::WindowDesign& design) {
 // A program's window drawn at a scale factor of 2 (QT_SCALE_FACTOR=2): twice
 // its size in device pixels, every control at twice its place, and text drawn
 // at the full resolution rather than enlarged from a drawing at scale 1. Each
-// check runs on the window as loaded and again after Start, when the equation
-// row has been laid out anew.
+// check runs on a window as loaded and on one after Start, when the equation
+// row has been laid out anew; both are made once, so that the rows of a check
+// are the controls of the very window it looks at.
 class HighDpiTest : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +41,7 @@ public:
 
 private slots:
     void initTestCase();
-    void cleanup();
+    void cleanupTestCase();
 
     void theWindowRendersAtTwiceItsSize_data();
     void theWindowRendersAtTwiceItsSize();
@@ -52,11 +54,15 @@ private slots:
 
 private:
     void addStages();
+    // One row per control shown at each stage that keep takes, tagged
+    // "stage/name".
+    void addControlRows(const std::function<bool(const WidgetDrillView::Control&)>& keep);
     // The window as the row's stage asks: as loaded, or after Start.
     DrillWindow& window();
 
     WindowFactory makeWindow_;
-    WindowUnderTest current_;
+    WindowUnderTest loaded_;
+    WindowUnderTest started_;
 };
 
 }  // namespace drillqt::testing
