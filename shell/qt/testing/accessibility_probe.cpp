@@ -22,10 +22,19 @@ bool& listening() {
     return on;
 }
 
+class RecordingBridge;
+
+// Qt keeps the bridge it asked for to the end and deletes it only when its
+// platform cleans up; whichever comes first, that or the end of the program,
+// frees it, and never both.
+RecordingBridge* madeBridge = nullptr;
+
 // Qt hands every accessibility event to the bridges it finds among its plugins,
 // whether or not a platform screen reader is running; this one keeps the alerts.
 class RecordingBridge final : public QAccessibleBridge {
 public:
+    ~RecordingBridge() override { madeBridge = nullptr; }
+
     void setRootObject(QAccessibleInterface* /*root*/) override {}
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
         if (!listening() || event->type() != QAccessible::Alert) {
@@ -37,6 +46,10 @@ public:
     }
 };
 
+struct FreeTheBridgeAtExit {
+    ~FreeTheBridgeAtExit() { delete madeBridge; }
+} freeTheBridgeAtExit;
+
 }  // namespace
 
 // Compiled into the test program as a static plugin, so that Qt finds it without
@@ -45,7 +58,11 @@ class RecordingBridgePlugin final : public QAccessibleBridgePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "accessibility_probe.json")
 public:
-    QAccessibleBridge* create(const QString& /*key*/) override { return new RecordingBridge; }
+    QAccessibleBridge* create(const QString& /*key*/) override {
+        // Qt asks once, for the one key the plugin has.
+        madeBridge = new RecordingBridge;
+        return madeBridge;
+    }
 };
 
 QString accessibleText(QWidget* widget, QAccessible::Text which) {
