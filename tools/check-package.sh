@@ -13,7 +13,7 @@ build_dir=${1:-build}
 programs=(termspot rootwork rootsnap)
 app_ids=(ru.algebradrills.Termspot ru.algebradrills.Rootwork ru.algebradrills.Rootsnap)
 package_name=algebra-drills
-required_depends=(fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6)
+required_depends=(fonts-liberation libqt6svg6 libqt6widgets6 libqt6gui6 libqt6core6)
 
 tools/setup.sh
 
