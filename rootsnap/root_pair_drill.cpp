@@ -41,15 +41,7 @@ void RootPairDrill::onLoad() {
     historyX1_.fill(0);
     historyX2_.fill(0);
 
-    // The row takes the size read back from Lblxx, so the labels agree with
-    // whatever size the window could give it.
-    view_.setFontSize(controls::kLblxx, kEquationFontPoints);
-    const double size = view_.getFontSize(controls::kLblxx);
-    for (const std::string_view label :
-         {controls::kLblx, controls::kLbla, controls::kLblb, controls::kLblc, controls::kLbl0}) {
-        view_.setFontSize(label, size);
-    }
-    view_.setFontSize(controls::kLblSt2, size / 2.0 + kExponentExtraPoints);
+    drill::sizeEquationFonts(view_);
 }
 
 std::span<const std::string_view> RootPairDrill::answerFields() const {

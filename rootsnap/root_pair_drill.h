@@ -34,9 +34,6 @@ public:
     // The history is cleared after every problem k with k + 1 a multiple of 144,
     // so a stretch holds at most 144 problems: 1-143, 144-287, 288-431, ...
     static constexpr int kStretchLength = 144;
-    // The equation row is set in 54-point type; the exponent is half that plus 5.
-    static constexpr double kEquationFontPoints = 54.0;
-    static constexpr double kExponentExtraPoints = 5.0;
 
     RootPairDrill(drill::DrillView& view, const drill::DrillScore& score,
                   drill::RandomSource& random);

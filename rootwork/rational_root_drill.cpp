@@ -50,7 +50,6 @@ constexpr std::array<std::string_view, 3> kIntegerFraction = {kText4, kText8, kT
 constexpr std::string_view kToIntegerCaption = "Целый?";
 constexpr std::string_view kToFractionCaption = "Рациональный?";
 
-constexpr double kEquationFontPoints = 54.0;
 constexpr std::string_view kEquationFace = "Courier New";
 
 constexpr Int16 kLargestNumerator = 9;
@@ -178,13 +177,7 @@ void RationalRootDrill::onLoad() {
     x2Mode_ = EntryMode::Fraction;
     clearHistory();
 
-    // Every size is read back from Lblxx, so the row takes whatever size the
-    // window actually gave it.
-    view_.setFontSize(kLblxx, kEquationFontPoints);
-    for (const std::string_view label : {kLblx, kLbla, kLblb, kLblc, kLbl0}) {
-        view_.setFontSize(label, view_.getFontSize(kLblxx));
-    }
-    view_.setFontSize(kLblSt2, view_.getFontSize(kLblxx) / 2 + 5);
+    drill::sizeEquationFonts(view_);
 
     view_.setVisible(kShape2, true);
     view_.setVisible(kShape3, true);

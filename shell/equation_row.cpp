@@ -1,6 +1,12 @@
 #include "shell/equation_row.h"
 
 namespace drill {
+namespace {
+
+constexpr double kEquationFontPoints = 54.0;
+constexpr double kExponentExtraPoints = 5.0;
+
+}  // namespace
 
 void layoutEquationRow(DrillView& view, std::span<const std::string_view> labels) {
     if (labels.empty()) {
@@ -15,6 +21,16 @@ void layoutEquationRow(DrillView& view, std::span<const std::string_view> labels
         const std::string_view before = labels[i - 1];
         view.setLeft(labels[i], view.getLeft(before) + view.getWidth(before));
     }
+}
+
+void sizeEquationFonts(DrillView& view) {
+    // Every size is read back from Lblxx, so the row agrees with whatever size
+    // the window could actually give it.
+    view.setFontSize("Lblxx", kEquationFontPoints);
+    for (const std::string_view label : {"Lblx", "Lbla", "Lblb", "Lblc", "Lbl0"}) {
+        view.setFontSize(label, view.getFontSize("Lblxx"));
+    }
+    view.setFontSize("LblSt2", view.getFontSize("Lblxx") / 2 + kExponentExtraPoints);
 }
 
 }  // namespace drill

@@ -18,4 +18,9 @@ inline constexpr float kEquationRowWidthTwips = 11500.0f;
 // the captions are final; tops are never touched. Sums are single precision.
 void layoutEquationRow(DrillView& view, std::span<const std::string_view> labels);
 
+// At load, the sizes of the row's fonts, which replace the design's: Lblxx gets
+// 54 points; Lblx, Lbla, Lblb, Lblc and Lbl0 take the size Lblxx reports, and
+// LblSt2 half of it plus 5 (32 points), so that its "2" stands like an exponent.
+void sizeEquationFonts(DrillView& view);
+
 }  // namespace drill

@@ -37,7 +37,6 @@ constexpr std::array<std::array<std::string_view, 7>, 6> kOrderLabels = {{
 }};
 // clang-format on
 
-constexpr double kEquationFontPoints = 54.0;
 // A zero term keeps its place in the row as an empty label one twip wide.
 constexpr double kEmptyTermTwips = 1.0;
 constexpr std::string_view kEquationFace = "Courier New";
@@ -69,13 +68,7 @@ CoefficientDrill::CoefficientDrill(drill::DrillView& view, const drill::DrillSco
     : view_(view), random_(random) {}
 
 void CoefficientDrill::onLoad() {
-    // Every size is read back from Lblxx, so the row takes whatever size the
-    // window actually gave it.
-    view_.setFontSize(kLblxx, kEquationFontPoints);
-    for (const std::string_view label : {kLblx, kLbla, kLblb, kLblc, kLbl0}) {
-        view_.setFontSize(label, view_.getFontSize(kLblxx));
-    }
-    view_.setFontSize(kLblSt2, view_.getFontSize(kLblxx) / 2 + 5);
+    drill::sizeEquationFonts(view_);
 }
 
 std::span<const std::string_view> CoefficientDrill::answerFields() const {
