@@ -18,21 +18,21 @@ std::size_t codePoints(std::string_view text) {
 
 LightDrillView::LightDrillView(std::span<const drill::ControlSpec> controls) {
     controls_.reserve(controls.size());
-    for (const drill::ControlSpec& spec : controls) {
+    for (const drill::ControlSpec& row : controls) {
         Control control;
-        control.design = spec;
-        if (spec.kind == drill::ControlKind::TextBox) {
-            control.text = std::string(spec.caption);
+        control.design = row;
+        if (row.kind == drill::ControlKind::TextBox) {
+            control.text = std::string(row.caption);
         } else {
-            control.caption = std::string(spec.caption);
+            control.caption = std::string(row.caption);
         }
-        control.visible = spec.visible;
-        control.enabled = spec.enabled;
-        control.left = spec.left;
-        control.width = spec.width;
-        control.fontSize = spec.fontSize;
+        control.visible = row.visible;
+        control.enabled = row.enabled;
+        control.left = row.left;
+        control.width = row.width;
+        control.fontSize = row.fontSize;
         resize(control);
-        index_.emplace(std::string(spec.name), controls_.size());
+        index_.emplace(std::string(row.name), controls_.size());
         controls_.push_back(std::move(control));
     }
 }

@@ -44,24 +44,24 @@ constexpr std::size_t kDescriptionRoom = 256;
 }  // namespace
 
 FakeDrillView::FakeDrillView(std::span<const ControlSpec> controls) : fromTable_(true) {
-    for (const ControlSpec& spec : controls) {
+    for (const ControlSpec& row : controls) {
         Control control;
-        control.design = spec;
-        if (spec.kind == ControlKind::TextBox) {
-            control.text = std::string(spec.caption);
+        control.design = row;
+        if (row.kind == ControlKind::TextBox) {
+            control.text = std::string(row.caption);
         } else {
-            control.caption = std::string(spec.caption);
+            control.caption = std::string(row.caption);
         }
-        control.visible = spec.visible;
-        control.enabled = spec.enabled;
-        control.left = spec.left;
-        control.width = spec.width;
-        control.fontName = std::string(spec.fontFace);
-        control.fontSize = spec.fontSize;
-        if (spec.autoSize) {
+        control.visible = row.visible;
+        control.enabled = row.enabled;
+        control.left = row.left;
+        control.width = row.width;
+        control.fontName = std::string(row.fontFace);
+        control.fontSize = row.fontSize;
+        if (row.autoSize) {
             resize(control);
         }
-        controls_.emplace(std::string(spec.name), std::move(control));
+        controls_.emplace(std::string(row.name), std::move(control));
     }
 }
 
