@@ -1,23 +1,20 @@
-// Rootsnap's real window: every control where its row puts it, and problems
-// solved and failed through real clicks and key presses.
+// Rootsnap's real window: problems solved and failed through real clicks and
+// key presses. rootsnap_window_design_test checks the window against its
+// design.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
-#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,102 +22,25 @@
 #include "rootsnap/rootsnap_window.h"
 #include "shell/control_spec.h"
 #include "shell/number_text.h"
-#include "shell/qt/drill_window.h"
 #include "shell/qt/testing/accessibility_probe.h"
-#include "shell/window_frame.h"
+#include "shell/qt/testing/design_values.h"
+#include "shell/qt/testing/pupil.h"
 
 namespace rootsnap::testing {
 namespace {
 
-using drill::ControlKind;
-using drill::ControlSpec;
+using drillqt::testing::expectedPixels;
+using drillqt::testing::toQString;
 
 constexpr std::array<const char*, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
                                              "Lblx", "Lblc",  "Lbl0"};
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// &H00BBGGRR& read byte by byte.
-QColor designColour(drill::Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-int pixels(double twips) {
-    return static_cast<int>(std::lround(twips / drill::kTwipsPerPixel));
-}
-
-const std::vector<ControlSpec>& rows() {
-    static const std::vector<ControlSpec> all = drill::windowControls(windowDesign());
-    return all;
-}
-
-const ControlSpec& row(const QString& name) {
-    const std::string wanted = name.toStdString();
-    return *std::find_if(rows().begin(), rows().end(),
-                         [&](const ControlSpec& r) { return r.name == wanted; });
-}
-
-// One data row per widget of the window, tagged by its name.
-void addControlRows() {
-    QTest::addColumn<QString>("name");
-    for (const ControlSpec& r : rows()) {
-        if (r.kind != ControlKind::Timer) {
-            QTest::newRow(std::string(r.name).c_str()) << toQString(r.name);
-        }
-    }
-}
-
-// The load sets the equation row in 54 points and its exponent in 32.
-double loadedFontSize(const ControlSpec& r) {
-    for (const char* label : kRow) {
-        if (r.name == label) {
-            return r.name == "LblSt2" ? 32.0 : 54.0;
-        }
-    }
-    return r.fontSize;
-}
-
-Qt::Alignment horizontal(drill::Align align) {
-    switch (align) {
-        case drill::Align::Left:
-            return Qt::AlignLeft;
-        case drill::Align::Right:
-            return Qt::AlignRight;
-        case drill::Align::Centre:
-            return Qt::AlignHCenter;
-    }
-    return Qt::AlignLeft;
-}
-
-// The running program, worked by a pupil.
-class Pupil {
+// The running program, worked by a pupil who reads the equation row and types
+// roots.
+class Pupil : public drillqt::testing::Pupil<RootPairDrill> {
 public:
-    using App = drillqt::DrillApp<RootPairDrill>;
+    Pupil() : drillqt::testing::Pupil<RootPairDrill>(windowDesign()) {}
 
-    App& app() { return *app_; }
-    QWidget& form() { return app_->window(); }
-    const RootPairDrill& drill() { return app_->program().drill(); }
-
-    bool showActive() {
-        form().show();
-        form().activateWindow();
-        return QTest::qWaitForWindowActive(&form());
-    }
-
-    template <class Widget = QWidget>
-    Widget* find(std::string_view name) {
-        return form().findChild<Widget*>(toQString(name), Qt::FindChildrenRecursively);
-    }
-    QLabel* label(std::string_view name) { return find<QLabel>(name); }
-    QLineEdit* field(std::string_view name) { return find<QLineEdit>(name); }
-    QPushButton* button(std::string_view name) { return find<QPushButton>(name); }
-    QTimer* timer() { return form().findChild<QTimer*>(QStringLiteral("Timer1")); }
-
-    QString caption(std::string_view name) { return label(name)->text(); }
-    bool shown(std::string_view name) { return find(name)->isVisibleTo(&form()); }
     QString equation() {
         QString text;
         for (const char* name : kRow) {
@@ -128,16 +48,10 @@ public:
         }
         return text;
     }
-
-    void click(std::string_view name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void type(std::string_view name, const QString& text) { QTest::keyClicks(field(name), text); }
     void typeRoots(const QString& first, const QString& second) {
         type("Text4", first);
         type("Text5", second);
     }
-
-private:
-    std::unique_ptr<App> app_ = std::make_unique<App>(windowDesign());
 };
 
 }  // namespace
@@ -159,99 +73,6 @@ private slots:
     void initTestCase() { drillqt::prepareApplication(*qApp); }
     void init() { pupil_ = std::make_unique<Pupil>(); }
     void cleanup() { pupil_.reset(); }
-
-    void theWindowIsForm1WithItsCreditLine() {
-        QCOMPARE(pupil().form().objectName(), QStringLiteral("Form1"));
-        QCOMPARE(pupil().form().windowTitle(), toQString(windowDesign().title));
-        QCOMPARE(pupil().form().size(), QSize(792, 568));
-    }
-
-    void everyControlIsAChildOfForm1OrFrame1_data() { addControlRows(); }
-    void everyControlIsAChildOfForm1OrFrame1() {
-        QFETCH(QString, name);
-        const ControlSpec& r = row(name);
-        QWidget* control = pupil().find(name.toStdString());
-        QVERIFY(control != nullptr);
-        const QString parent = r.parent.empty() ? QStringLiteral("Form1") : toQString(r.parent);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        if (r.kind == ControlKind::Label) {
-            QVERIFY(qobject_cast<QLabel*>(control) != nullptr);
-        } else if (r.kind == ControlKind::TextBox) {
-            QVERIFY(qobject_cast<QLineEdit*>(control) != nullptr);
-        } else if (r.kind == ControlKind::Button) {
-            QVERIFY(qobject_cast<QPushButton*>(control) != nullptr);
-        }
-    }
-
-    // Before Start every control stands at its row's place, the equation too; a
-    // self-sizing label keeps its left and top and takes its caption's size.
-    void everyControlStandsWhereItsRowPutsIt_data() { addControlRows(); }
-    void everyControlStandsWhereItsRowPutsIt() {
-        QFETCH(QString, name);
-        const ControlSpec& r = row(name);
-        QWidget* control = pupil().find(name.toStdString());
-        const QRect placed = control->geometry();
-        QCOMPARE(placed.topLeft(), QPoint(pixels(r.left), pixels(r.top)));
-        if (r.autoSize) {
-            auto* label = qobject_cast<QLabel*>(control);
-            QVERIFY(label != nullptr);
-            const int width = label->text().isEmpty() ? 0 : label->sizeHint().width();
-            QCOMPARE(placed.size(), QSize(width, label->sizeHint().height()));
-        } else {
-            QCOMPARE(placed.size(), QSize(pixels(r.width), pixels(r.height)));
-        }
-    }
-
-    void everyControlHasItsRowsColours_data() { addControlRows(); }
-    void everyControlHasItsRowsColours() {
-        QFETCH(QString, name);
-        const ControlSpec& r = row(name);
-        if (r.kind == ControlKind::Shape) {
-            QSKIP("the shape paints itself; the adapter's tests look at its pixels");
-        }
-        QWidget* control = pupil().find(name.toStdString());
-        QPalette::ColorRole back = QPalette::Window;
-        QPalette::ColorRole fore = QPalette::WindowText;
-        if (r.kind == ControlKind::TextBox) {
-            back = QPalette::Base;
-            fore = QPalette::Text;
-        } else if (r.kind == ControlKind::Button) {
-            back = QPalette::Button;
-            fore = QPalette::ButtonText;
-        }
-        const QPalette standard = QApplication::palette(control);
-        const auto expected = [&](drill::Colour colour, QPalette::ColorRole role) {
-            return colour == drill::kSystemColour ? standard.color(role) : designColour(colour);
-        };
-        QCOMPARE(control->palette().color(back), expected(r.back, back));
-        QCOMPARE(control->palette().color(fore), expected(r.fore, fore));
-        if (r.kind == ControlKind::Label) {
-            QVERIFY2(control->autoFillBackground(), "labels paint their own background");
-        }
-    }
-
-    void everyControlHasItsRowsFontAndAlignment_data() { addControlRows(); }
-    void everyControlHasItsRowsFontAndAlignment() {
-        QFETCH(QString, name);
-        const ControlSpec& r = row(name);
-        if (r.fontFace.empty()) {
-            QSKIP("no font in the row");
-        }
-        QWidget* control = pupil().find(name.toStdString());
-        const QFont font = control->font();
-        QCOMPARE(font.family(), toQString(r.fontFace));
-        QCOMPARE(font.pointSizeF(), loadedFontSize(r));
-        QCOMPARE(static_cast<int>(font.weight()), r.weight);
-        QCOMPARE(font.italic(), r.italic);
-        QCOMPARE(font.underline(), r.underline);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, horizontal(r.align));
-            QCOMPARE(label->text(), toQString(r.caption));
-        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-            QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, horizontal(r.align));
-            QCOMPARE(edit->text(), toQString(r.caption));
-        }
-    }
 
     // Where a subscript's box overlaps its "x =", the subscript is on top.
     void subscriptsStandInFrontOfTheirCaptions_data() {
@@ -322,7 +143,7 @@ private slots:
         for (std::size_t i = 0; i < kRow.size(); ++i) {
             const QLabel* label = pupil().label(kRow[i]);
             total += label->width();
-            QCOMPARE(label->y(), pixels(3600));
+            QCOMPARE(label->y(), expectedPixels(3600));
             if (i > 0) {
                 const QLabel* before = pupil().label(kRow[i - 1]);
                 QVERIFY2(std::abs(label->x() - (before->x() + before->width())) <= 1, kRow[i]);
@@ -409,24 +230,11 @@ private slots:
     }
 
     void answerFieldsButtonsAndCountersHaveRussianNames_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("spoken");
+        drillqt::testing::addFrameAccessibleNameRows();
         QTest::newRow("x1") << "Text4"
                             << "первый корень";
         QTest::newRow("x2") << "Text5"
                             << "второй корень";
-        QTest::newRow("Start") << "Command2"
-                               << "Старт";
-        QTest::newRow("Check") << "Command1"
-                               << "Проверка";
-        QTest::newRow("Next") << "Command3"
-                              << "Дальше";
-        QTest::newRow("solved") << "Text1"
-                                << "решено всего";
-        QTest::newRow("first try") << "Text2"
-                                   << "решено с первой попытки";
-        QTest::newRow("wrong attempts") << "Text3"
-                                        << "ошибочных попыток";
     }
     void answerFieldsButtonsAndCountersHaveRussianNames() {
         QFETCH(QString, name);

@@ -1,106 +1,59 @@
-// Rootwork's real window: its controls against the design table, the toggles
-// and the answer fields driven by mouse and keyboard, a few problems solved.
+// Rootwork's real window: the toggles and the answer fields driven by mouse and
+// keyboard, a few problems solved. rootwork_window_design_test checks the
+// window against its design table.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_window.h"
-#include "shell/control_spec.h"
-#include "shell/qt/control_builder.h"
-#include "shell/qt/drill_window.h"
 #include "shell/qt/testing/accessibility_probe.h"
-#include "shell/window_frame.h"
+#include "shell/qt/testing/design_values.h"
+#include "shell/qt/testing/pupil.h"
 
 namespace rootwork {
-namespace {
-
-using drill::ControlKind;
-using drill::ControlSpec;
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-const std::vector<ControlSpec>& designRows() {
-    static const std::vector<ControlSpec> rows = drill::windowControls(windowDesign());
-    return rows;
-}
-
-const ControlSpec& designRow(const QString& name) {
-    for (const ControlSpec& row : designRows()) {
-        if (toQString(row.name) == name) {
-            return row;
-        }
-    }
-    qFatal("no row named %s", qPrintable(name));
-}
-
-bool isSet(drill::Colour colour) {
-    return colour != drill::kSystemColour && colour != drill::kTransparent;
-}
-
-// The equation labels take their sizes at load; every other control keeps the
-// font of its row.
-double fontSizeAfterLoad(const ControlSpec& row) {
-    const std::string_view name = row.name;
-    if (name == "LblSt2") {
-        return 32;
-    }
-    if (name == "Lbla" || name == "Lblxx" || name == "Lblb" || name == "Lblx" || name == "Lblc" ||
-        name == "Lbl0") {
-        return 54;
-    }
-    return row.fontSize;
-}
-
-}  // namespace
 
 class RootworkWidgetTest : public QObject {
     Q_OBJECT
 
 private:
-    using App = drillqt::DrillApp<RationalRootDrill>;
-    std::unique_ptr<App> app_;
+    using Pupil = drillqt::testing::Pupil<RationalRootDrill>;
+    std::unique_ptr<Pupil> pupil_;
 
-    QWidget* form() const { return &app_->window(); }
-    RationalRootDrill& drill() const { return app_->program().drill(); }
+    QWidget* form() const { return &pupil_->form(); }
+    RationalRootDrill& drill() const { return pupil_->drill(); }
 
     template <class Widget = QWidget>
     Widget* control(const QString& name) const {
-        auto* found = form()->findChild<Widget*>(name, Qt::FindChildrenRecursively);
+        auto* found = pupil_->find<Widget>(name.toStdString());
         if (found == nullptr) {
             qFatal("no control named %s", qPrintable(name));
         }
         return found;
     }
-    QString focusName() const {
-        return QApplication::focusWidget() == nullptr ? QString()
-                                                      : QApplication::focusWidget()->objectName();
-    }
+    QString focusName() const { return pupil_->focusName(); }
     bool shown(const QString& name) const { return control(name)->isVisibleTo(form()); }
 
     void click(const QString& button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }
+    // The pupil clicks into the field before typing.
     void type(const QString& field, const QString& text) {
         control(field)->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(control(field), text);
+        pupil_->type(field.toStdString(), text);
     }
     // Types the current problem's roots, an integer root in its integer field.
     void typeRoots() {
@@ -122,91 +75,13 @@ private:
         }
     }
 
-    void addWidgetRows(std::initializer_list<ControlKind> leftOut = {}) {
-        QTest::addColumn<QString>("name");
-        for (const ControlSpec& row : designRows()) {
-            if (row.kind != ControlKind::Timer &&
-                std::find(leftOut.begin(), leftOut.end(), row.kind) == leftOut.end()) {
-                QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
-            }
-        }
-    }
-
 private slots:
     void initTestCase() { drillqt::prepareApplication(*qApp); }
     void init() {
-        app_ = std::make_unique<App>(windowDesign());
-        form()->show();
-        form()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form()));
+        pupil_ = std::make_unique<Pupil>(windowDesign());
+        QVERIFY(pupil_->showActive());
     }
-    void cleanup() { app_.reset(); }
-
-    void theWindowHasRootworksTitle() {
-        QCOMPARE(form()->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form()->windowTitle(), toQString(windowDesign().title));
-    }
-
-    // Pixels are twips / 15, relative to the parent; a self-sizing label keeps
-    // its design left and top and takes its caption's size.
-    void placesAndSizesAreTheTables_data() { addWidgetRows(); }
-    void placesAndSizesAreTheTables() {
-        QFETCH(QString, name);
-        const ControlSpec& row = designRow(name);
-        const QRect expected(drillqt::toPixels(row.left), drillqt::toPixels(row.top),
-                             drillqt::toPixels(row.width), drillqt::toPixels(row.height));
-        const QRect placed = control(name)->geometry();
-        if (row.autoSize) {
-            QCOMPARE(placed.topLeft(), expected.topLeft());
-        } else {
-            QCOMPARE(placed, expected);
-        }
-        const QString parent = row.parent.empty() ? QStringLiteral("Form1") : toQString(row.parent);
-        QCOMPARE(control(name)->parentWidget()->objectName(), parent);
-    }
-
-    // Shapes paint their own colours: theBarsArePaintedBlue.
-    void coloursAreTheTables_data() { addWidgetRows({ControlKind::Shape}); }
-    void coloursAreTheTables() {
-        QFETCH(QString, name);
-        const ControlSpec& row = designRow(name);
-        const auto [backRole, foreRole] = [&] {
-            switch (row.kind) {
-                case ControlKind::TextBox:
-                    return std::pair{QPalette::Base, QPalette::Text};
-                case ControlKind::Button:
-                    return std::pair{QPalette::Button, QPalette::ButtonText};
-                default:
-                    return std::pair{QPalette::Window, QPalette::WindowText};
-            }
-        }();
-        // The active colours: a disabled toggle greys its text as it should.
-        const QPalette palette = control(name)->palette();
-        const QPalette standard = QApplication::palette(control(name));
-        const auto active = QPalette::Active;
-        QCOMPARE(palette.color(active, backRole),
-                 isSet(row.back) ? drillqt::toQColor(row.back) : standard.color(active, backRole));
-        QCOMPARE(palette.color(active, foreRole),
-                 isSet(row.fore) ? drillqt::toQColor(row.fore) : standard.color(active, foreRole));
-    }
-
-    void fontsAreTheTablesAfterTheLoad_data() {
-        QTest::addColumn<QString>("name");
-        for (const ControlSpec& row : designRows()) {
-            if (!row.fontFace.empty()) {
-                QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
-            }
-        }
-    }
-    void fontsAreTheTablesAfterTheLoad() {
-        QFETCH(QString, name);
-        const ControlSpec& row = designRow(name);
-        const QFont font = control(name)->font();
-        QCOMPARE(font.family(), toQString(row.fontFace));
-        QCOMPARE(font.pointSizeF(), fontSizeAfterLoad(row));
-        QCOMPARE(static_cast<int>(font.weight()), row.weight);
-        QCOMPARE(font.underline(), row.underline);
-    }
+    void cleanup() { pupil_.reset(); }
 
     void theBarsArePaintedBlue_data() {
         QTest::addColumn<QString>("name");
@@ -219,7 +94,7 @@ private slots:
         QWidget* bar = control(name);
         const QImage picture = form()->grab().toImage();
         const QPoint middle = bar->mapTo(form(), bar->rect().center());
-        QCOMPARE(picture.pixelColor(middle), drillqt::toQColor(0x00FF0000));
+        QCOMPARE(picture.pixelColor(middle), drillqt::testing::expectedColour(0x00FF0000));
     }
 
     void theLoadShowsFractionsAndDisablesTheToggles() {
@@ -339,8 +214,7 @@ private slots:
     }
 
     void answerFieldsTogglesButtonsAndCountersHaveRussianNames_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("spoken");
+        drillqt::testing::addFrameAccessibleNameRows();
         QTest::newRow("x1 numerator") << "Text7"
                                       << "числитель первого корня";
         QTest::newRow("x1 denominator") << "Text6"
@@ -357,18 +231,6 @@ private slots:
                                    << "первый корень: целый или дробный";
         QTest::newRow("x2 toggle") << "Command5"
                                    << "второй корень: целый или дробный";
-        QTest::newRow("Start") << "Command2"
-                               << "Старт";
-        QTest::newRow("Check") << "Command1"
-                               << "Проверка";
-        QTest::newRow("Next") << "Command3"
-                              << "Дальше";
-        QTest::newRow("solved") << "Text1"
-                                << "решено всего";
-        QTest::newRow("first try") << "Text2"
-                                   << "решено с первой попытки";
-        QTest::newRow("wrong attempts") << "Text3"
-                                        << "ошибочных попыток";
     }
     void answerFieldsTogglesButtonsAndCountersHaveRussianNames() {
         QFETCH(QString, name);

@@ -1,92 +1,30 @@
-// Termspot's real window: every control where its row puts it, and the whole
-// drill worked through real clicks and key presses.
+// Termspot's real window: the whole drill worked through real clicks and key
+// presses. termspot_window_design_test checks the window against its design.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
-#include <QFont>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "shell/control_spec.h"
 #include "shell/qt/testing/accessibility_probe.h"
-#include "shell/window_frame.h"
+#include "shell/qt/testing/design_values.h"
 #include "termspot/tests/window_driver.h"
 
 namespace termspot::testing {
-namespace {
 
-using drill::ControlKind;
-using drill::ControlSpec;
-
-constexpr int kTwipsPerPixel = 15;
-
-// &H00BBGGRR& read byte by byte.
-QColor designColour(drill::Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-int pixels(double twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
-const std::vector<ControlSpec>& rows() {
-    static const std::vector<ControlSpec> all = drill::windowControls(windowDesign());
-    return all;
-}
-
-const ControlSpec& row(const QString& name) {
-    const std::string wanted = name.toStdString();
-    return *std::find_if(rows().begin(), rows().end(),
-                         [&](const ControlSpec& r) { return r.name == wanted; });
-}
-
-// One data row per widget of the window, tagged by its name.
-void addControlRows() {
-    QTest::addColumn<QString>("name");
-    for (const ControlSpec& r : rows()) {
-        if (r.kind != ControlKind::Timer) {
-            QTest::newRow(std::string(r.name).c_str()) << toQString(r.name);
-        }
-    }
-}
-
-// The equation labels after the load: 54 points, the exponent 32.
-double loadedFontSize(const ControlSpec& r) {
-    static const std::vector<std::string_view> row54 = {"Lbla", "Lblxx", "Lblb",
-                                                        "Lblx", "Lblc",  "Lbl0"};
-    if (std::find(row54.begin(), row54.end(), r.name) != row54.end()) {
-        return 54;
-    }
-    return r.name == "LblSt2" ? 32 : r.fontSize;
-}
-
-Qt::Alignment horizontal(drill::Align align) {
-    switch (align) {
-        case drill::Align::Left:
-            return Qt::AlignLeft;
-        case drill::Align::Right:
-            return Qt::AlignRight;
-        case drill::Align::Centre:
-            return Qt::AlignHCenter;
-    }
-    return Qt::AlignLeft;
-}
-
-}  // namespace
+using drillqt::testing::expectedPixels;
 
 class TermspotWindowTest : public QObject {
     Q_OBJECT
@@ -105,105 +43,6 @@ private slots:
     void initTestCase() { drillqt::prepareApplication(*qApp); }
     void init() { pupil_ = std::make_unique<WindowDriver>(); }
     void cleanup() { pupil_.reset(); }
-
-    void theWindowIsForm1WithItsCreditLine() {
-        QCOMPARE(pupil().form().objectName(), QStringLiteral("Form1"));
-        QCOMPARE(pupil().form().windowTitle(), toQString(windowDesign().title));
-        QCOMPARE(pupil().form().size(), QSize(792, 568));
-    }
-
-    void everyControlIsAChildOfForm1OrFrame1_data() { addControlRows(); }
-    void everyControlIsAChildOfForm1OrFrame1() {
-        QFETCH(QString, name);
-        const ControlSpec& r = row(name);
-        QWidget* control = pupil().find(name.toStdString());
-        QVERIFY(control != nullptr);
-        const QString parent = r.parent.empty() ? QStringLiteral("Form1") : toQString(r.parent);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        switch (r.kind) {
-            case ControlKind::Label:
-                QVERIFY(qobject_cast<QLabel*>(control) != nullptr);
-                break;
-            case ControlKind::TextBox:
-                QVERIFY(qobject_cast<QLineEdit*>(control) != nullptr);
-                break;
-            case ControlKind::Button:
-                QVERIFY(qobject_cast<QPushButton*>(control) != nullptr);
-                break;
-            default:
-                break;
-        }
-    }
-
-    // 15 twips to the pixel. A self-sizing label keeps its row's left and top
-    // and takes the size of its caption in its font.
-    void everyControlStandsWhereItsRowPutsIt_data() { addControlRows(); }
-    void everyControlStandsWhereItsRowPutsIt() {
-        QFETCH(QString, name);
-        const ControlSpec& r = row(name);
-        QWidget* control = pupil().find(name.toStdString());
-        const QRect placed = control->geometry();
-        QCOMPARE(placed.topLeft(), QPoint(pixels(r.left), pixels(r.top)));
-        if (r.autoSize) {
-            auto* label = qobject_cast<QLabel*>(control);
-            QVERIFY(label != nullptr);
-            // An empty caption takes no width at all.
-            const int width = label->text().isEmpty() ? 0 : label->sizeHint().width();
-            QCOMPARE(placed.size(), QSize(width, label->sizeHint().height()));
-        } else {
-            QCOMPARE(placed.size(), QSize(pixels(r.width), pixels(r.height)));
-        }
-    }
-
-    void everyControlHasItsRowsColours_data() { addControlRows(); }
-    void everyControlHasItsRowsColours() {
-        QFETCH(QString, name);
-        const ControlSpec& r = row(name);
-        if (r.kind == ControlKind::Shape) {
-            QSKIP("the shape paints itself; the adapter's tests look at its pixels");
-        }
-        QWidget* control = pupil().find(name.toStdString());
-        QPalette::ColorRole back = QPalette::Window;
-        QPalette::ColorRole fore = QPalette::WindowText;
-        if (r.kind == ControlKind::TextBox) {
-            back = QPalette::Base;
-            fore = QPalette::Text;
-        } else if (r.kind == ControlKind::Button) {
-            back = QPalette::Button;
-            fore = QPalette::ButtonText;
-        }
-        const QPalette standard = QApplication::palette(control);
-        const auto expected = [&](drill::Colour colour, QPalette::ColorRole role) {
-            return colour == drill::kSystemColour ? standard.color(role) : designColour(colour);
-        };
-        QCOMPARE(control->palette().color(back), expected(r.back, back));
-        QCOMPARE(control->palette().color(fore), expected(r.fore, fore));
-        if (r.kind == ControlKind::Label) {
-            QVERIFY2(control->autoFillBackground(), "labels paint their own background");
-        }
-    }
-
-    void everyControlHasItsRowsFontAndAlignment_data() { addControlRows(); }
-    void everyControlHasItsRowsFontAndAlignment() {
-        QFETCH(QString, name);
-        const ControlSpec& r = row(name);
-        if (r.fontFace.empty()) {
-            QSKIP("no font in the row");
-        }
-        QWidget* control = pupil().find(name.toStdString());
-        const QFont font = control->font();
-        QCOMPARE(font.family(), toQString(r.fontFace));
-        QCOMPARE(font.pointSizeF(), loadedFontSize(r));
-        QCOMPARE(static_cast<int>(font.weight()), r.weight);
-        QCOMPARE(font.italic(), r.italic);
-        QCOMPARE(font.underline(), r.underline);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, horizontal(r.align));
-            QCOMPARE(label->text(), toQString(r.caption));
-        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-            QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, horizontal(r.align));
-        }
-    }
 
     void beforeStartOnlyStartCanBeUsed() {
         QVERIFY(pupil().showActive());
@@ -255,9 +94,9 @@ private slots:
         int total = 0;
         for (const char* l : *found) {
             total += pupil().label(l)->width();
-            QCOMPARE(pupil().label(l)->y(), pixels(3600));
+            QCOMPARE(pupil().label(l)->y(), expectedPixels(3600));
         }
-        const double centredLeft = (11500.0 / kTwipsPerPixel - total) / 2;
+        const double centredLeft = (11500.0 / drill::kTwipsPerPixel - total) / 2;
         QVERIFY(std::abs(pupil().label(found->front())->x() - centredLeft) <= 1);
     }
 
@@ -272,7 +111,7 @@ private slots:
         pupil().click("Command1");
 
         QCOMPARE(pupil().caption("Label12"), QStringLiteral("Неправильно!"));
-        QCOMPARE(pupil().label("Label12")->x(), pixels(5925));
+        QCOMPARE(pupil().label("Label12")->x(), expectedPixels(5925));
         for (const char* name : {"Text4", "Text5", "Text6"}) {
             QVERIFY2(pupil().field(name)->text().isEmpty(), name);
             QVERIFY2(pupil().field(name)->isEnabled(), name);
@@ -280,7 +119,7 @@ private slots:
         QVERIFY(!pupil().shown("Command1"));
         QVERIFY(!pupil().shown("Command3"));
         QCOMPARE(pupil().field("Text3")->text(), QStringLiteral("1"));
-        QVERIFY(pupil().app().window().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(pupil().timer()->isActive());
     }
 
     void aRightAnswerStaysOnViewAndNextBringsANewProblem() {
@@ -301,7 +140,7 @@ private slots:
         }
         QCOMPARE(pupil().field("Text1")->text(), QStringLiteral("1"));
         QCOMPARE(pupil().field("Text2")->text(), QStringLiteral("1"));
-        QVERIFY(!pupil().app().window().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(!pupil().timer()->isActive());
 
         pupil().click("Command3");
         QCOMPARE(pupil().caption("Label12"), QString());
@@ -343,26 +182,13 @@ private slots:
     }
 
     void answerFieldsButtonsAndCountersHaveRussianNames_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("spoken");
+        drillqt::testing::addFrameAccessibleNameRows();
         QTest::newRow("a") << "Text4"
                            << "коэффициент a";
         QTest::newRow("b") << "Text5"
                            << "коэффициент b";
         QTest::newRow("c") << "Text6"
                            << "коэффициент c";
-        QTest::newRow("Start") << "Command2"
-                               << "Старт";
-        QTest::newRow("Check") << "Command1"
-                               << "Проверка";
-        QTest::newRow("Next") << "Command3"
-                              << "Дальше";
-        QTest::newRow("solved") << "Text1"
-                                << "решено всего";
-        QTest::newRow("first try") << "Text2"
-                                   << "решено с первой попытки";
-        QTest::newRow("wrong attempts") << "Text3"
-                                        << "ошибочных попыток";
     }
     void answerFieldsButtonsAndCountersHaveRussianNames() {
         QFETCH(QString, name);

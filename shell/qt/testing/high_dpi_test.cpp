@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "shell/qt/control_builder.h"
+#include "shell/qt/testing/design_values.h"
 #include "shell/qt/widget_drill_view.h"
 #include "shell/window_frame.h"
 
@@ -69,12 +70,6 @@ QRect placeInWindow(DrillWindow& window, const WidgetDrillView::Control& control
 
 QRect scaled(const QRect& rect, int scale) {
     return QRect(rect.topLeft() * scale, rect.size() * scale);
-}
-
-bool isNear(QColor painted, QColor expected) {
-    return std::abs(painted.red() - expected.red()) <= kColourTolerance &&
-           std::abs(painted.green() - expected.green()) <= kColourTolerance &&
-           std::abs(painted.blue() - expected.blue()) <= kColourTolerance;
 }
 
 // The colour a box or button fills itself with, when it has one of its own.
@@ -214,7 +209,7 @@ void HighDpiTest::boxesAndButtonsFillTheirPlaceInTheRendering() {
     for (const QPoint corner :
          {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()}) {
         const QColor painted = rendering.pixelColor(corner);
-        QVERIFY2(isNear(painted, fill),
+        QVERIFY2(isNear(painted, fill, kColourTolerance),
                  qPrintable(QStringLiteral("device pixel (%1, %2) is %3, not the control's %4")
                                 .arg(corner.x())
                                 .arg(corner.y())

@@ -4,29 +4,12 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
-#include "shell/control_spec.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/testing/window_factory.h"
 #include "shell/qt/widget_drill_view.h"
 
 namespace drillqt::testing {
-
-// One program's window, loaded, with whatever owns it.
-struct WindowUnderTest {
-    std::shared_ptr<void> owner;
-    DrillWindow* window = nullptr;
-};
-
-using WindowFactory = std::function<WindowUnderTest()>;
-
-template <class Drill>
-WindowFactory programWindow(const drill::WindowDesign& design) {
-    return [&design] {
-        auto app = std::make_shared<DrillApp<Drill>>(design);
-        return WindowUnderTest{app, &app->window()};
-    };
-}
 
 // A program's window drawn at a scale factor of 2 (QT_SCALE_FACTOR=2): twice
 // its size in device pixels, every control at twice its place, and text drawn

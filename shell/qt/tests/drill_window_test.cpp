@@ -1,5 +1,6 @@
-// The window as built from its control table: names, kinds, parents, places,
-// colours, fonts, the Tab order and what actually gets painted.
+// The window as built from its control table: captions, the title bar, the Tab
+// order and what actually gets painted. window_design_test checks every
+// control against its row.
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_window.h"
 #include "shell/qt/testing/accessibility_probe.h"
+#include "shell/qt/testing/design_values.h"
 #include "shell/qt/tests/test_window.h"
 #include "shell/window_frame.h"
 
@@ -38,40 +40,6 @@ namespace {
 using drill::ControlKind;
 using drill::ControlSpec;
 
-const char* className(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Label:
-            return "QLabel";
-        case ControlKind::TextBox:
-            return "QLineEdit";
-        case ControlKind::Button:
-            return "QPushButton";
-        case ControlKind::Frame:
-            return "QGroupBox";
-        case ControlKind::Shape:
-            return "drillqt::ShapeWidget";
-        case ControlKind::Timer:
-            return "QTimer";
-    }
-    return "";
-}
-
-QRect pixelRect(const ControlSpec& row) {
-    return QRect(toPixels(row.left), toPixels(row.top), toPixels(row.width), toPixels(row.height));
-}
-
-bool isSet(drill::Colour colour) {
-    return colour != drill::kSystemColour && colour != drill::kTransparent;
-}
-
-// Painted colours pass through gradients and antialiasing; a few steps of each
-// channel are allowed.
-bool isNear(QColor painted, QColor expected, int tolerance) {
-    return std::abs(painted.red() - expected.red()) <= tolerance &&
-           std::abs(painted.green() - expected.green()) <= tolerance &&
-           std::abs(painted.blue() - expected.blue()) <= tolerance;
-}
-
 void addRowsOfKinds(std::initializer_list<ControlKind> kinds) {
     QTest::addColumn<QString>("name");
     for (const ControlSpec& row : testRows()) {
@@ -79,11 +47,6 @@ void addRowsOfKinds(std::initializer_list<ControlKind> kinds) {
             QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
         }
     }
-}
-
-void addWidgetRows() {
-    addRowsOfKinds({ControlKind::Label, ControlKind::TextBox, ControlKind::Button,
-                    ControlKind::Frame, ControlKind::Shape});
 }
 
 }  // namespace
@@ -106,14 +69,6 @@ private slots:
     void init() { window_ = std::make_unique<DrillWindow>(testDesign()); }
     void cleanup() { window_.reset(); }
 
-    void theWindowIsForm1() {
-        QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(window_->windowTitle(), toQString(testDesign().title));
-        QCOMPARE(window_->size(), QSize(792, 568));
-        QCOMPARE(window_->palette().color(QPalette::Window), toQColor(drill::kFormBack));
-        QVERIFY(window_->autoFillBackground());
-    }
-
     void theTitleBarHasMinimiseAndCloseButNoMaximise() {
         const Qt::WindowFlags flags = window_->windowFlags();
         QVERIFY(flags.testFlag(Qt::Window));
@@ -132,93 +87,6 @@ private slots:
         QCOMPARE(widget("Command1")->geometry(), before);
         window_->resize(1200, 900);
         QCOMPARE(widget("Command1")->geometry(), before);
-    }
-
-    void everyRowMakesItsControl_data() {
-        addRowsOfKinds({ControlKind::Label, ControlKind::TextBox, ControlKind::Button,
-                        ControlKind::Frame, ControlKind::Shape, ControlKind::Timer});
-    }
-    void everyRowMakesItsControl() {
-        QFETCH(QString, name);
-        const ControlSpec& row = testRow(name.toStdString());
-        const QList<QObject*> found = window_->findChildren<QObject*>(name);
-        QCOMPARE(found.size(), 1);
-        QObject* control = found.front();
-        QCOMPARE(control->metaObject()->className(), className(row.kind));
-        const QString parent = row.parent.empty() ? QStringLiteral("Form1") : toQString(row.parent);
-        QCOMPARE(control->parent()->objectName(), parent);
-    }
-
-    void visibleEnabledAndFocusFromTheRow_data() { addWidgetRows(); }
-    void visibleEnabledAndFocusFromTheRow() {
-        QFETCH(QString, name);
-        const ControlSpec& row = testRow(name.toStdString());
-        QWidget* control = widget(name);
-        QCOMPARE(control->isVisibleTo(window_.get()), row.visible);
-        QCOMPARE(control->isEnabled(), row.enabled);
-        QCOMPARE(control->focusPolicy(), row.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-    }
-
-    // Pixels are twips / 15, relative to the parent. A self-sizing label keeps
-    // its design left and top; its size is its caption's.
-    void placesAreTwipsOverFifteen_data() { addWidgetRows(); }
-    void placesAreTwipsOverFifteen() {
-        QFETCH(QString, name);
-        const ControlSpec& row = testRow(name.toStdString());
-        const QRect expected = pixelRect(row);
-        const QRect placed = widget(name)->geometry();
-        if (row.autoSize) {
-            QCOMPARE(placed.topLeft(), expected.topLeft());
-        } else {
-            QCOMPARE(placed, expected);
-        }
-    }
-
-    void coloursComeFromTheRow_data() {
-        addRowsOfKinds(
-            {ControlKind::Label, ControlKind::TextBox, ControlKind::Button, ControlKind::Frame});
-    }
-    void coloursComeFromTheRow() {
-        QFETCH(QString, name);
-        const ControlSpec& row = testRow(name.toStdString());
-        const QPalette palette = widget(name)->palette();
-        const auto [backRole, foreRole] = [&] {
-            switch (row.kind) {
-                case ControlKind::TextBox:
-                    return std::pair{QPalette::Base, QPalette::Text};
-                case ControlKind::Button:
-                    return std::pair{QPalette::Button, QPalette::ButtonText};
-                default:
-                    return std::pair{QPalette::Window, QPalette::WindowText};
-            }
-        }();
-        const QPalette standard = QApplication::palette(widget(name));
-        QCOMPARE(palette.color(backRole),
-                 isSet(row.back) ? toQColor(row.back) : standard.color(backRole));
-        QCOMPARE(palette.color(foreRole),
-                 isSet(row.fore) ? toQColor(row.fore) : standard.color(foreRole));
-        if (row.kind == ControlKind::Label || row.kind == ControlKind::Frame) {
-            QVERIFY2(widget(name)->autoFillBackground(), "labels and frames are opaque");
-        }
-    }
-
-    void fontsComeFromTheRow_data() {
-        QTest::addColumn<QString>("name");
-        for (const ControlSpec& row : testRows()) {
-            if (!row.fontFace.empty()) {
-                QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
-            }
-        }
-    }
-    void fontsComeFromTheRow() {
-        QFETCH(QString, name);
-        const ControlSpec& row = testRow(name.toStdString());
-        const QFont font = widget(name)->font();
-        QCOMPARE(font.family(), toQString(row.fontFace));
-        QCOMPARE(font.pointSizeF(), row.fontSize);
-        QCOMPARE(static_cast<int>(font.weight()), row.weight);
-        QCOMPARE(font.italic(), row.italic);
-        QCOMPARE(font.underline(), row.underline);
     }
 
     void labelsShowTheirCaptionsAndBoxesTheirTexts_data() {
@@ -360,7 +228,7 @@ private slots:
         QVERIFY2(widget("Label12")->geometry().intersects(shown->geometry()),
                  "the verdict should reach over the button");
         const QColor painted = picture().pixelColor(shown->geometry().topLeft() + QPoint(6, 18));
-        const QColor expected = toQColor(testRow(button.toStdString()).back);
+        const QColor expected = expectedColour(testRow(button.toStdString()).back);
         QVERIFY2(painted == expected,
                  qPrintable(painted.name() + " instead of " + expected.name()));
     }
@@ -391,12 +259,12 @@ private slots:
         QWidget* control = widget(name);
         const QPoint at = control->mapTo(window_.get(), offset);
         const QColor painted = picture().pixelColor(at);
-        QVERIFY2(isNear(painted, toQColor(row.back), tolerance),
+        QVERIFY2(isNear(painted, expectedColour(row.back), tolerance),
                  qPrintable(QStringLiteral("%1 painted %2 at %3,%4 instead of %5")
                                 .arg(name, painted.name())
                                 .arg(at.x())
                                 .arg(at.y())
-                                .arg(toQColor(row.back).name())));
+                                .arg(expectedColour(row.back).name())));
     }
 
     // Shape1's square has the smaller side of its box (1815 twips, 121 px) and
@@ -408,8 +276,8 @@ private slots:
         QCOMPARE(shape->outline(), QRect(0, 12, 121, 121));
         const QImage image = picture();
         const QPoint box = shape->pos();
-        const QColor border = toQColor(row.fore);
-        const QColor pink = toQColor(drill::kFormBack);
+        const QColor border = expectedColour(row.fore);
+        const QColor pink = expectedColour(drill::kFormBack);
         // The middle of the top edge, 5 px thick, above the grade label.
         QVERIFY(isNear(image.pixelColor(box + QPoint(60, 14)), border, 8));
         QVERIFY(isNear(image.pixelColor(box + QPoint(60, 5)), pink, 0));
@@ -484,7 +352,7 @@ private slots:
         const ControlSpec& row = testRow("Shape2");
         QWidget* shape = widget(QStringLiteral("Shape2"));
         const QColor middle = picture().pixelColor(shape->geometry().center());
-        QVERIFY2(isNear(middle, toQColor(row.back), 0), qPrintable(middle.name()));
+        QVERIFY2(isNear(middle, expectedColour(row.back), 0), qPrintable(middle.name()));
     }
 };
 

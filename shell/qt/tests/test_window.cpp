@@ -71,8 +71,4 @@ const ControlSpec& testRow(std::string_view name) {
     throw std::invalid_argument("the test window has no row " + std::string(name));
 }
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace drillqt::testing

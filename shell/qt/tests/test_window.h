@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QString>
-
 #include <string_view>
 #include <vector>
 
 #include "shell/control_spec.h"
+#include "shell/qt/testing/design_values.h"
 
 namespace drillqt::testing {
 
@@ -19,7 +18,5 @@ const drill::WindowDesign& testDesign();
 // Every row of the window, frame first, as the window is built from them.
 const std::vector<drill::ControlSpec>& testRows();
 const drill::ControlSpec& testRow(std::string_view name);
-
-QString toQString(std::string_view text);
 
 }  // namespace drillqt::testing

@@ -229,8 +229,8 @@ private slots:
         view().setEnabled("Text5", false);
         auto* box = widget<QLineEdit>("Text5");
         const QPalette palette = box->palette();
-        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base), toQColor(0x00FFFFC0));
-        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), toQColor(0x00000000));
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base), expectedColour(0x00FFFFC0));
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), expectedColour(0x00000000));
         QTest::keyClicks(box, "9");
         QCOMPARE(box->text(), QStringLiteral("3"));
     }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <string_view>
+
+#include "shell/control_spec.h"
+#include "shell/qt/drill_window.h"
+#include "shell/qt/testing/design_values.h"
+
+namespace drillqt::testing {
+
+// A program's running window, worked by a pupil: real clicks on its buttons
+// and real key presses in its text boxes. Controls are found by their names.
+template <class Drill>
+class Pupil {
+public:
+    using App = DrillApp<Drill>;
+
+    explicit Pupil(const drill::WindowDesign& design) : app_(std::make_unique<App>(design)) {}
+
+    App& app() { return *app_; }
+    QWidget& form() { return app_->window(); }
+    Drill& drill() { return app_->program().drill(); }
+
+    // Shows the window and waits until it has the keyboard.
+    bool showActive() {
+        form().show();
+        form().activateWindow();
+        return QTest::qWaitForWindowActive(&form());
+    }
+
+    template <class Widget = QWidget>
+    Widget* find(std::string_view name) {
+        return form().template findChild<Widget*>(toQString(name), Qt::FindChildrenRecursively);
+    }
+    QLabel* label(std::string_view name) { return find<QLabel>(name); }
+    QLineEdit* field(std::string_view name) { return find<QLineEdit>(name); }
+    QPushButton* button(std::string_view name) { return find<QPushButton>(name); }
+    QTimer* timer() { return form().template findChild<QTimer*>(QStringLiteral("Timer1")); }
+
+    QString caption(std::string_view name) { return label(name)->text(); }
+    bool shown(std::string_view name) { return find(name)->isVisibleTo(&form()); }
+    // The name of the control with the keyboard, or nothing.
+    QString focusName() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus == nullptr ? QString() : focus->objectName();
+    }
+
+    void click(std::string_view name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // Types into the box as a pupil does; a disabled box takes nothing.
+    void type(std::string_view name, const QString& text) { QTest::keyClicks(field(name), text); }
+    void clear(std::string_view name) {
+        QLineEdit* edit = field(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+
+private:
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace drillqt::testing
