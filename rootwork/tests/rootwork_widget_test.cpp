@@ -4,8 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +20,7 @@
 #include "rootwork/rootwork_window.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
+#include "shell/qt/testing/program_checks.h"
 #include "shell/qt/testing/pupil.h"
 
 namespace rootwork {
@@ -270,22 +269,12 @@ private slots:
         typeRoots();
         click("Command1");
         click("Command3");
-        const std::vector<drillqt::testing::HeardAlert> alerts = drillqt::testing::alertsHeard();
-        QCOMPARE(alerts.size(), std::size_t{2});
-        QCOMPARE(alerts[0].name, QStringLiteral("Неправильно!"));
-        QCOMPARE(alerts[1].name, QStringLiteral("Правильно!"));
-        for (const drillqt::testing::HeardAlert& alert : alerts) {
-            QCOMPARE(alert.source.data(), static_cast<QObject*>(control("Label12")));
-        }
+        drillqt::testing::verifyWrongThenRightAnnouncedFrom(control("Label12"));
     }
 
-    // The id names the desktop entry and the icon that packaging installs.
     void theProgramIsKnownByItsDesktopId() {
-        const QString id = QStringLiteral("ru.algebradrills.Rootwork");
-        QCOMPARE(QGuiApplication::desktopFileName(), id);
-        const QString packaging = QStringLiteral(DRILL_PACKAGING_DIR "/");
-        QVERIFY(QFile::exists(packaging + id + QStringLiteral(".desktop")));
-        QVERIFY(QFile::exists(packaging + id + QStringLiteral(".svg")));
+        drillqt::testing::verifyKnownByDesktopId(QStringLiteral("ru.algebradrills.Rootwork"),
+                                                 QStringLiteral(DRILL_PACKAGING_DIR));
     }
 
     void aWrongAnswerEmptiesTheFields() {

@@ -1,23 +1,11 @@
 // Rootwork's window as loaded, against its design: every control of its table at
 // its place, in its colours, font and alignment, with its caption.
 
-#include <QApplication>
-#include <QtTest>
-
-#include <vector>
-
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_window.h"
 #include "shell/qt/testing/window_design_test.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    const std::vector<drillqt::testing::LoadedFontSize> loaded(
-        std::begin(drillqt::testing::kEquationRowAtLoad),
-        std::end(drillqt::testing::kEquationRowAtLoad));
-    drillqt::testing::WindowDesignTest test(
-        rootwork::windowDesign(),
-        drillqt::testing::programWindow<rootwork::RationalRootDrill>(rootwork::windowDesign()),
-        loaded);
-    return QTest::qExec(&test, argc, argv);
+    return drillqt::testing::runProgramWindowDesignTest<rootwork::RationalRootDrill>(
+        argc, argv, rootwork::windowDesign());
 }

@@ -3,8 +3,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +18,7 @@
 #include "shell/control_spec.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
+#include "shell/qt/testing/program_checks.h"
 #include "termspot/tests/window_driver.h"
 
 namespace termspot::testing {
@@ -225,22 +224,12 @@ private slots:
         pupil().typeRightAnswer();
         pupil().click("Command1");
         pupil().click("Command3");
-        const std::vector<drillqt::testing::HeardAlert> alerts = drillqt::testing::alertsHeard();
-        QCOMPARE(alerts.size(), std::size_t{2});
-        QCOMPARE(alerts[0].name, QStringLiteral("Неправильно!"));
-        QCOMPARE(alerts[1].name, QStringLiteral("Правильно!"));
-        for (const drillqt::testing::HeardAlert& alert : alerts) {
-            QCOMPARE(alert.source.data(), static_cast<QObject*>(pupil().label("Label12")));
-        }
+        drillqt::testing::verifyWrongThenRightAnnouncedFrom(pupil().label("Label12"));
     }
 
-    // The id names the desktop entry and the icon that packaging installs.
     void theProgramIsKnownByItsDesktopId() {
-        const QString id = QStringLiteral("ru.algebradrills.Termspot");
-        QCOMPARE(QGuiApplication::desktopFileName(), id);
-        const QString packaging = QStringLiteral(DRILL_PACKAGING_DIR "/");
-        QVERIFY(QFile::exists(packaging + id + QStringLiteral(".desktop")));
-        QVERIFY(QFile::exists(packaging + id + QStringLiteral(".svg")));
+        drillqt::testing::verifyKnownByDesktopId(QStringLiteral("ru.algebradrills.Termspot"),
+                                                 QStringLiteral(DRILL_PACKAGING_DIR));
     }
 
     void theScoreCountsSolvedAndFirstTryProblems() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <QtTest>
 
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -72,5 +75,15 @@ private:
     WindowUnderTest loaded_;
     WindowUnderTest built_;
 };
+
+// The whole of a program's window design test: its window as its drill loads
+// it, the equation row in the sizes of the load.
+template <class Drill>
+int runProgramWindowDesignTest(int argc, char** argv, const drill::WindowDesign& design) {
+    QApplication app(argc, argv);
+    WindowDesignTest test(design, programWindow<Drill>(design),
+                          {std::begin(kEquationRowAtLoad), std::end(kEquationRowAtLoad)});
+    return QTest::qExec(&test, argc, argv);
+}
 
 }  // namespace drillqt::testing

@@ -289,20 +289,7 @@ private slots:
     // The frame's names come from the shared table, the window's own from its
     // design; the rest read by their captions.
     void controlsCarryTheirAccessibleNames_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("spoken");
-        QTest::newRow("Start") << "Command2"
-                               << "Старт";
-        QTest::newRow("Check") << "Command1"
-                               << "Проверка";
-        QTest::newRow("Next") << "Command3"
-                              << "Дальше";
-        QTest::newRow("solved counter") << "Text1"
-                                        << "решено всего";
-        QTest::newRow("first-try counter") << "Text2"
-                                           << "решено с первой попытки";
-        QTest::newRow("wrong-attempt counter") << "Text3"
-                                               << "ошибочных попыток";
+        addFrameAccessibleNameRows();
         QTest::newRow("own text box") << "Text4"
                                       << "первое поле";
         QTest::newRow("own button") << "Command4"
