@@ -31,8 +31,8 @@ namespace {
 using drillqt::testing::expectedPixels;
 using drillqt::testing::toQString;
 
-constexpr std::array<const char*, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
-                                             "Lblx", "Lblc",  "Lbl0"};
+// Rootsnap's row reads x² + p x + q = 0 in the labels' own order.
+constexpr auto& kRow = drillqt::testing::kEquationRowLabels;
 
 // The running program, worked by a pupil who reads the equation row and types
 // roots.
@@ -42,7 +42,7 @@ public:
 
     QString equation() {
         QString text;
-        for (const char* name : kRow) {
+        for (const std::string_view name : kRow) {
             text += caption(name);
         }
         return text;
@@ -138,18 +138,7 @@ private slots:
                  QStringLiteral("x2") + toQString(drill::termCaption(drill.p())) +
                      QStringLiteral("x") + toQString(drill::constantCaption(drill.q())) +
                      QStringLiteral("=0"));
-        int total = 0;
-        for (std::size_t i = 0; i < kRow.size(); ++i) {
-            const QLabel* label = pupil().label(kRow[i]);
-            total += label->width();
-            QCOMPARE(label->y(), expectedPixels(3600));
-            if (i > 0) {
-                const QLabel* before = pupil().label(kRow[i - 1]);
-                QVERIFY2(std::abs(label->x() - (before->x() + before->width())) <= 1, kRow[i]);
-            }
-        }
-        const double centredLeft = (11500.0 / drill::kTwipsPerPixel - total) / 2;
-        QVERIFY(std::abs(pupil().label("Lbla")->x() - centredLeft) <= 1);
+        drillqt::testing::verifyEquationRowCentred(pupil().form(), kRow, 3600);
     }
 
     // The roots typed in either order are right.
@@ -245,9 +234,8 @@ private slots:
 
     void theAnswerFieldsDescribeTheEquationAsShown() {
         start();
-        std::vector<std::string_view> row(kRow.begin(), kRow.end());
         for (int problem = 1; problem <= 6; ++problem) {
-            const QString shown = drillqt::testing::equationOnScreen(pupil().form(), row);
+            const QString shown = drillqt::testing::equationOnScreen(pupil().form(), kRow);
             QVERIFY2(shown.startsWith(QStringLiteral("икс квадрат ")), qPrintable(shown));
             QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
             for (const char* field : {"Text4", "Text5"}) {

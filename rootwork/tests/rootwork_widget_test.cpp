@@ -178,17 +178,9 @@ private slots:
 
     void theEquationRowIsCentredOn5750Twips() {
         click("Command2");
-        const QStringList row{"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"};
-        for (qsizetype i = 1; i < row.size(); ++i) {
-            QVERIFY2(
-                std::abs(control(row[i])->x() - control(row[i - 1])->geometry().right() - 1) <= 1,
-                qPrintable(row[i] + " does not follow " + row[i - 1]));
-        }
-        const double left = control("Lbla")->x();
-        const double right = control("Lbl0")->geometry().right() + 1;
-        QVERIFY2(std::abs((left + right) / 2 - 5750.0 / 15) <= 1.0,
-                 qPrintable(QStringLiteral("the row spans %1 to %2 px").arg(left).arg(right)));
         QCOMPARE(control<QLabel>("Lbla")->text(), QString::number(drill().equation().a));
+        drillqt::testing::verifyEquationRowCentred(*form(), drillqt::testing::kEquationRowLabels,
+                                                   3360);
     }
 
     void aFewProblemsAreSolvedByTyping() {
@@ -241,10 +233,9 @@ private slots:
     // brings up read the same.
     void theAnswerFieldsDescribeTheEquationAsShown() {
         click("Command2");
-        constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
-                                                          "Lblx", "Lblc",  "Lbl0"};
         for (int problem = 1; problem <= 4; ++problem) {
-            const QString shown = drillqt::testing::equationOnScreen(*form(), kRow);
+            const QString shown =
+                drillqt::testing::equationOnScreen(*form(), drillqt::testing::kEquationRowLabels);
             QVERIFY2(shown.endsWith(QStringLiteral("равно нулю")), qPrintable(shown));
             QCOMPARE(focusName(), QStringLiteral("Text7"));
             for (const QString field : {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"}) {

@@ -70,7 +70,7 @@ private slots:
     // The row is centred on 5750 twips and its labels touch, to the pixel.
     void startDrawsTheEquationAsOneCentredRow() {
         start();
-        static const std::vector<std::vector<const char*>> orders = {
+        static const std::vector<std::vector<std::string_view>> orders = {
             {"Lblb", "Lblx", "Lblc", "Lbla", "Lblxx", "LblSt2", "Lbl0"},
             {"Lblb", "Lblx", "Lbla", "Lblxx", "LblSt2", "Lblc", "Lbl0"},
             {"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"},
@@ -79,7 +79,7 @@ private slots:
             {"Lblc", "Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lbl0"}};
         // Each label stands where the one before it ends, to the pixel the
         // window rounds to; empty labels are 0 pixels wide.
-        const auto touches = [&](const std::vector<const char*>& order) {
+        const auto touches = [&](const std::vector<std::string_view>& order) {
             for (std::size_t i = 1; i < order.size(); ++i) {
                 const QLabel* before = pupil().label(order[i - 1]);
                 if (std::abs(pupil().label(order[i])->x() - (before->x() + before->width())) > 1) {
@@ -90,13 +90,7 @@ private slots:
         };
         const auto found = std::find_if(orders.begin(), orders.end(), touches);
         QVERIFY2(found != orders.end(), "the labels do not touch in any of the six orders");
-        int total = 0;
-        for (const char* l : *found) {
-            total += pupil().label(l)->width();
-            QCOMPARE(pupil().label(l)->y(), expectedPixels(3600));
-        }
-        const double centredLeft = (11500.0 / drill::kTwipsPerPixel - total) / 2;
-        QVERIFY(std::abs(pupil().label(found->front())->x() - centredLeft) <= 1);
+        drillqt::testing::verifyEquationRowCentred(pupil().form(), *found, 3600);
     }
 
     void aWrongAnswerEmptiesTheFieldsAndTheClockRunsOn() {
@@ -201,10 +195,9 @@ private slots:
     // on screen, left to right.
     void theAnswerFieldsDescribeTheEquationAsShown() {
         start();
-        constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
-                                                          "Lblx", "Lblc",  "Lbl0"};
         for (int problem = 1; problem <= 12; ++problem) {
-            const QString shown = drillqt::testing::equationOnScreen(pupil().form(), kRow);
+            const QString shown = drillqt::testing::equationOnScreen(
+                pupil().form(), drillqt::testing::kEquationRowLabels);
             QVERIFY2(shown.endsWith(QStringLiteral("равно нулю")), qPrintable(shown));
             QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
             for (const char* field : {"Text4", "Text5", "Text6"}) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -24,6 +25,10 @@ inline QColor expectedColour(drill::Colour colour) {
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                   static_cast<int>((colour >> 16) & 0xFF));
 }
+
+// The equation row's labels in the order a x² + b x + c = 0 reads.
+inline constexpr std::array<std::string_view, 7> kEquationRowLabels = {
+    "Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"};
 
 // 15 twips to the pixel, to the nearest pixel.
 inline int expectedPixels(double twips) {

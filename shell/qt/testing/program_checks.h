@@ -2,14 +2,20 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 #include <QtTest>
 
+#include <cmath>
 #include <cstddef>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "shell/qt/testing/accessibility_probe.h"
+#include "shell/qt/testing/design_values.h"
 
 // Checks every program's widget test makes in the same words. Each reports
 // through QtTest and returns at its first failure; the test calling it ends
@@ -36,6 +42,38 @@ inline void verifyWrongThenRightAnnouncedFrom(const QObject* verdict) {
     for (const HeardAlert& alert : alerts) {
         QCOMPARE(alert.source.data(), verdict);
     }
+}
+
+// The equation row's labels, in the order given, touch to the pixel the
+// window rounds to (an empty label is 0 pixels wide), stand on the row's top,
+// and make a row centred on 5750 twips, both by its span and by the sum of its
+// widths.
+inline void verifyEquationRowCentred(QWidget& form, std::span<const std::string_view> order,
+                                     double topTwips) {
+    const auto label = [&](std::string_view name) {
+        return form.findChild<QLabel*>(toQString(name), Qt::FindChildrenRecursively);
+    };
+    int total = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const QLabel* here = label(order[i]);
+        QVERIFY2(here != nullptr, qPrintable(toQString(order[i])));
+        total += here->width();
+        QCOMPARE(here->y(), expectedPixels(topTwips));
+        if (i > 0) {
+            const QLabel* before = label(order[i - 1]);
+            QVERIFY2(std::abs(here->x() - (before->x() + before->width())) <= 1,
+                     qPrintable(toQString(order[i]) + QStringLiteral(" does not follow ") +
+                                toQString(order[i - 1])));
+        }
+    }
+    const int left = label(order.front())->x();
+    const int right = label(order.back())->x() + label(order.back())->width();
+    QVERIFY2(std::abs((left + right) / 2.0 - 5750.0 / 15) <= 1.0,
+             qPrintable(QStringLiteral("the row spans %1 to %2 px").arg(left).arg(right)));
+    const double centredLeft = (11500.0 / 15 - total) / 2;
+    QVERIFY2(
+        std::abs(left - centredLeft) <= 1,
+        qPrintable(QStringLiteral("the row starts at %1 px, not %2").arg(left).arg(centredLeft)));
 }
 
 }  // namespace drillqt::testing
