@@ -84,11 +84,7 @@ private slots:
         QFETCH(QString, subscript);
         QFETCH(QString, caption);
         QVERIFY(pupil().showActive());
-        const QRect sub = pupil().label(subscript.toStdString())->geometry();
-        const QRect under = pupil().label(caption.toStdString())->geometry();
-        const QRect overlap = sub.intersected(under);
-        QVERIFY2(!overlap.isEmpty(), "the boxes were meant to overlap");
-        QCOMPARE(pupil().form().childAt(overlap.center())->objectName(), subscript);
+        drillqt::testing::verifySubscriptInFront(pupil().form(), subscript, caption);
     }
 
     // Rootsnap's clocks run in Label16..Label13 and Label21..Label18.
@@ -268,14 +264,10 @@ private slots:
                                                  QStringLiteral(DRILL_PACKAGING_DIR));
     }
 
+    // Past the hidden buttons and the disabled counters, back to Text4.
     void tabLeadsFromText4ToText5() {
         start();
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
-        QTest::keyClick(pupil().field("Text4"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text5"));
-        // Past the hidden buttons and the disabled counters, back to Text4.
-        QTest::keyClick(pupil().field("Text5"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+        drillqt::testing::verifyTabLeadsThrough({"Text4", "Text5", "Text4"});
     }
 };
 

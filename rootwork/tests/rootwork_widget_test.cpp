@@ -121,11 +121,7 @@ private slots:
     void theSubscriptsAreDrawnOverTheirXLabels() {
         QFETCH(QString, subscript);
         QFETCH(QString, xLabel);
-        QWidget* digit = control(subscript);
-        QVERIFY2(digit->geometry().intersects(control(xLabel)->geometry()),
-                 "the subscript's box should reach into its x label's");
-        const QPoint middle = digit->geometry().center();
-        QCOMPARE(form()->childAt(middle), digit);
+        drillqt::testing::verifySubscriptInFront(*form(), subscript, xLabel);
     }
 
     void theTogglesSwitchTheEntryModes_data() {
@@ -169,11 +165,7 @@ private slots:
 
     void tabLeadsFromTheFirstNumeratorToTheSecond() {
         click("Command2");
-        QCOMPARE(focusName(), QStringLiteral("Text7"));
-        QTest::keyClick(control("Text7"), Qt::Key_Tab);
-        QCOMPARE(focusName(), QStringLiteral("Text8"));
-        QTest::keyClick(control("Text8"), Qt::Key_Tab);
-        QCOMPARE(focusName(), QStringLiteral("Text9"));
+        drillqt::testing::verifyTabLeadsThrough({"Text7", "Text8", "Text9"});
     }
 
     void theEquationRowIsCentredOn5750Twips() {

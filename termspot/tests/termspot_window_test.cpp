@@ -162,16 +162,10 @@ private slots:
                  cIsZero ? QStringLiteral("Правильно!") : QStringLiteral("Неправильно!"));
     }
 
+    // Past the hidden buttons and the disabled counters, from c back to a.
     void tabLeadsFromAToBToC() {
         start();
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
-        QTest::keyClick(pupil().field("Text4"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text5"));
-        QTest::keyClick(pupil().field("Text5"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text6"));
-        // Past the hidden buttons and the disabled counters, back to a.
-        QTest::keyClick(pupil().field("Text6"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+        drillqt::testing::verifyTabLeadsThrough({"Text4", "Text5", "Text6", "Text4"});
     }
 
     void answerFieldsButtonsAndCountersHaveRussianNames_data() {

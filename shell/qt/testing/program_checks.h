@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -74,6 +76,39 @@ inline void verifyEquationRowCentred(QWidget& form, std::span<const std::string_
     QVERIFY2(
         std::abs(left - centredLeft) <= 1,
         qPrintable(QStringLiteral("the row starts at %1 px, not %2").arg(left).arg(centredLeft)));
+}
+
+// The first of the fields has the keyboard, and each Tab leads from one field
+// to the next.
+inline void verifyTabLeadsThrough(std::initializer_list<std::string_view> fields) {
+    const auto focusName = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus == nullptr ? QString() : focus->objectName();
+    };
+    bool first = true;
+    for (const std::string_view field : fields) {
+        if (!first) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        first = false;
+        QVERIFY2(
+            focusName() == toQString(field),
+            qPrintable(
+                QStringLiteral("%1 has the keyboard, not %2").arg(focusName(), toQString(field))));
+    }
+}
+
+// A subscript's box reaches into its caption's ("x" of "x1 ="), and the
+// subscript stands in front, both where the two overlap and at its middle.
+inline void verifySubscriptInFront(QWidget& form, const QString& subscript,
+                                   const QString& caption) {
+    const QWidget* digit = form.findChild<QWidget*>(subscript);
+    const QWidget* under = form.findChild<QWidget*>(caption);
+    QVERIFY(digit != nullptr && under != nullptr);
+    const QRect overlap = digit->geometry().intersected(under->geometry());
+    QVERIFY2(!overlap.isEmpty(), "the subscript's box should reach into its caption's");
+    QCOMPARE(form.childAt(overlap.center()), digit);
+    QCOMPARE(form.childAt(digit->geometry().center()), digit);
 }
 
 }  // namespace drillqt::testing
