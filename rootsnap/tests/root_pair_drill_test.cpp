@@ -415,12 +415,20 @@ struct Window {
     drill::DrillCycle cycle{view, rootDrill, score, problemClock, totalClock, random};
 };
 
-TEST(RootsnapCycle, WrongAnswerKeepsTheEquationThenARightOneSolvesIt) {
+// Started on x² + x - 12 = 0, the first problem of the row that starts 1324.
+class RootsnapStarted : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.cycle.load(0);
+        window.cycle.click("Command2");
+    }
+
     ScriptedRandom random{ScriptedRandom::drawFor(rowForFirstDigit(3), 24),
                           ScriptedRandom::drawFor(3, 9), ScriptedRandom::drawFor(4, 9)};
     Window window{random};
-    window.cycle.load(0);
-    window.cycle.click("Command2");
+};
+
+TEST_F(RootsnapStarted, WrongAnswerKeepsTheEquationThenARightOneSolvesIt) {
     ASSERT_EQ(reading(window.view), "x2+x-12=0");
     EXPECT_EQ(window.view.focus(), "Text4");
 
@@ -492,12 +500,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "икс квадрат плюс семнадцать икс плюс семьдесят два равно нулю"}),
     [](const ::testing::TestParamInfo<SpokenCase>& info) { return info.param.name; });
 
-TEST(RootsnapCycle, NextReadsTheNewEquationAloud) {
-    ScriptedRandom random{ScriptedRandom::drawFor(rowForFirstDigit(3), 24),
-                          ScriptedRandom::drawFor(3, 9), ScriptedRandom::drawFor(4, 9)};
-    Window window{random};
-    window.cycle.load(0);
-    window.cycle.click("Command2");
+TEST_F(RootsnapStarted, NextReadsTheNewEquationAloud) {
     window.answer("-4", "3");
     // Problem 2 reads the third digit of 1324.
     random.push({ScriptedRandom::drawFor(2, 9), ScriptedRandom::drawFor(1, 9)});
@@ -506,12 +509,7 @@ TEST(RootsnapCycle, NextReadsTheNewEquationAloud) {
               "икс квадрат минус икс минус два равно нулю");
 }
 
-TEST(RootsnapCycle, BlanksShowCheckAndAreWrong) {
-    ScriptedRandom random{ScriptedRandom::drawFor(rowForFirstDigit(3), 24),
-                          ScriptedRandom::drawFor(3, 9), ScriptedRandom::drawFor(4, 9)};
-    Window window{random};
-    window.cycle.load(0);
-    window.cycle.click("Command2");
+TEST_F(RootsnapStarted, BlanksShowCheckAndAreWrong) {
     window.answer("  ", "-4");
     EXPECT_EQ(window.view.getCaption("Label12"), "Неправильно!");
 }
