@@ -10,15 +10,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <array>
-#include <cmath>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
-#include "shell/control_spec.h"
 #include "shell/number_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
@@ -28,7 +25,6 @@
 namespace rootsnap::testing {
 namespace {
 
-using drillqt::testing::expectedPixels;
 using drillqt::testing::toQString;
 
 // Rootsnap's row reads x² + p x + q = 0 in the labels' own order.

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <array>
-#include <cmath>
 #include <memory>
 #include <string_view>
 #include <vector>

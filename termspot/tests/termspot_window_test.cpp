@@ -10,12 +10,11 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <array>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "shell/control_spec.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/testing/program_checks.h"
