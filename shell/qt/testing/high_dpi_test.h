@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <QWidget>
+#include <QtTest>
 
 #include <functional>
 
@@ -47,5 +49,13 @@ private:
     WindowUnderTest loaded_;
     WindowUnderTest started_;
 };
+
+// The whole of a program's high-DPI test: its window as its drill loads it.
+template <class Drill>
+int runProgramHighDpiTest(int argc, char** argv, const drill::WindowDesign& design) {
+    QApplication app(argc, argv);
+    HighDpiTest test(programWindow<Drill>(design));
+    return QTest::qExec(&test, argc, argv);
+}
 
 }  // namespace drillqt::testing
