@@ -1,7 +1,5 @@
 #include "rootsnap/root_pair_drill.h"
 
-#include <utility>
-
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"
 #include "shell/number_text.h"
@@ -15,20 +13,10 @@ constexpr std::array<std::string_view, 2> kAnswerFields = {controls::kText4, con
 constexpr std::array<std::string_view, 2> kEmptyingOrder = {controls::kText5, controls::kText4};
 
 // Left to right as the row reads: x^2 + p x + q = 0, the 1 before x^2 not shown.
-constexpr std::array<std::string_view, 7> kEquationRow = {
-    controls::kLbla, controls::kLblxx, controls::kLblSt2, controls::kLblb,
-    controls::kLblx, controls::kLblc,  controls::kLbl0};
+constexpr std::span<const std::string_view> kEquationRow = drill::row::kGeneralForm;
 
 constexpr std::string_view kCourierNew = "Courier New";
 constexpr Int16 kLargestRoot = 9;
-
-// Digit 1 leaves both roots positive, 2 negates the smaller, 3 the larger, 4 both.
-constexpr bool negatesSmaller(Int16 digit) {
-    return digit == 2 || digit == 4;
-}
-constexpr bool negatesLarger(Int16 digit) {
-    return digit == 3 || digit == 4;
-}
 
 }  // namespace
 
@@ -62,17 +50,9 @@ bool RootPairDrill::answerReady(std::string_view /*changedField*/) const {
 }
 
 RootPairDrill::RootPair RootPairDrill::drawPair(Int16 digit) {
-    Int16 a = 0;
-    Int16 b = 0;
-    do {
-        a = drill::Gener(random_, kLargestRoot);
-        b = drill::Gener(random_, kLargestRoot);
-    } while (a == b);
-    if (a > b) {
-        std::swap(a, b);
-    }
-    return {negatesSmaller(digit) ? static_cast<Int16>(-a) : a,
-            negatesLarger(digit) ? static_cast<Int16>(-b) : b};
+    const drill::MagnitudePair roots =
+        drill::withSigns(digit, drill::drawDifferentMagnitudes(random_, kLargestRoot));
+    return {roots.smaller, roots.larger};
 }
 
 bool RootPairDrill::inHistory(RootPair pair) const {
@@ -91,9 +71,8 @@ bool RootPairDrill::solvedInStretch(Int16 x1, Int16 x2) const {
 bool RootPairDrill::digitExhausted(Int16 digit) const {
     for (Int16 a = 1; a < kLargestRoot; ++a) {
         for (Int16 b = a + 1; b <= kLargestRoot; ++b) {
-            const RootPair pair{negatesSmaller(digit) ? static_cast<Int16>(-a) : a,
-                                negatesLarger(digit) ? static_cast<Int16>(-b) : b};
-            if (!inHistory(pair)) {
+            const drill::MagnitudePair roots = drill::withSigns(digit, {a, b});
+            if (!inHistory({roots.smaller, roots.larger})) {
                 return false;
             }
         }
@@ -120,8 +99,8 @@ void RootPairDrill::newProblem() {
 
     p_ = static_cast<Int16>(-(x1_ + x2_));
     q_ = static_cast<Int16>(x1_ * x2_);
-    view_.setCaption(controls::kLblb, drill::termCaption(p_));
-    view_.setCaption(controls::kLblc, drill::constantCaption(q_));
+    view_.setCaption(drill::row::kB, drill::termCaption(p_));
+    view_.setCaption(drill::row::kC, drill::constantCaption(q_));
     layoutEquation();
     view_.setFocus(controls::kText4);
 }
@@ -133,8 +112,8 @@ std::span<const std::string_view> RootPairDrill::equationLabels() const {
 void RootPairDrill::layoutEquation() {
     // The coefficient of x^2 is always 1 and is not shown; a 1-twip Lbla keeps
     // the row's first edge where the centring puts it.
-    view_.setCaption(controls::kLbla, "");
-    view_.setWidth(controls::kLbla, 1);
+    view_.setCaption(drill::row::kA, "");
+    view_.setWidth(drill::row::kA, 1);
     drill::layoutEquationRow(view_, kEquationRow);
 }
 
@@ -149,8 +128,8 @@ drill::Verdict RootPairDrill::checkAnswer() const {
 }
 
 void RootPairDrill::onStart() {
-    view_.setFontName(controls::kLblb, kCourierNew);
-    view_.setFontName(controls::kLblc, kCourierNew);
+    view_.setFontName(drill::row::kB, kCourierNew);
+    view_.setFontName(drill::row::kC, kCourierNew);
 }
 
 void RootPairDrill::onNext() {

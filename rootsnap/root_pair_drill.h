@@ -13,15 +13,8 @@
 
 namespace rootsnap {
 
-// Rootsnap's own controls.
+// Rootsnap's own controls besides the equation row.
 namespace controls {
-inline constexpr std::string_view kLbla = "Lbla";
-inline constexpr std::string_view kLblxx = "Lblxx";
-inline constexpr std::string_view kLblSt2 = "LblSt2";
-inline constexpr std::string_view kLblb = "Lblb";
-inline constexpr std::string_view kLblx = "Lblx";
-inline constexpr std::string_view kLblc = "Lblc";
-inline constexpr std::string_view kLbl0 = "Lbl0";
 inline constexpr std::string_view kText4 = "Text4";
 inline constexpr std::string_view kText5 = "Text5";
 }  // namespace controls

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
-#include <tuple>
-#include <utility>
 
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"
@@ -15,37 +13,38 @@ namespace {
 
 using drill::Int16;
 
-constexpr std::string_view kLbla = "Lbla";
-constexpr std::string_view kLblxx = "Lblxx";
-constexpr std::string_view kLblSt2 = "LblSt2";
-constexpr std::string_view kLblb = "Lblb";
-constexpr std::string_view kLblx = "Lblx";
-constexpr std::string_view kLblc = "Lblc";
-constexpr std::string_view kLbl0 = "Lbl0";
+namespace row = drill::row;
 
-// x1: integer field, numerator, bar, denominator and toggle; then the same for x2.
-constexpr std::string_view kText4 = "Text4";
-constexpr std::string_view kText7 = "Text7";
-constexpr std::string_view kShape2 = "Shape2";
-constexpr std::string_view kText6 = "Text6";
-constexpr std::string_view kCommand4 = "Command4";
-constexpr std::string_view kText5 = "Text5";
-constexpr std::string_view kText8 = "Text8";
-constexpr std::string_view kShape3 = "Shape3";
-constexpr std::string_view kText9 = "Text9";
-constexpr std::string_view kCommand5 = "Command5";
+// The first root x1: typed as a numerator over a denominator, with a bar
+// between them, or as one integer; its toggle switches between the two.
+constexpr std::string_view kFirstRootNumerator = "Text7";
+constexpr std::string_view kFirstRootBar = "Shape2";
+constexpr std::string_view kFirstRootDenominator = "Text6";
+constexpr std::string_view kFirstRootInteger = "Text4";
+constexpr std::string_view kFirstRootToggle = "Command4";
+// The second root x2, the same way.
+constexpr std::string_view kSecondRootNumerator = "Text8";
+constexpr std::string_view kSecondRootBar = "Shape3";
+constexpr std::string_view kSecondRootDenominator = "Text9";
+constexpr std::string_view kSecondRootInteger = "Text5";
+constexpr std::string_view kSecondRootToggle = "Command5";
 
-constexpr std::array kAnswerFields = {kText4, kText5, kText6, kText7, kText8, kText9};
-constexpr std::array kEmptiedFields = {kText5, kText4, kText6, kText7, kText8, kText9};
-
-// The left-to-right order of the row: a, x, the raised 2, b, x, c, =0.
-constexpr std::array kEquationRow = {kLbla, kLblxx, kLblSt2, kLblb, kLblx, kLblc, kLbl0};
+// In the order of the controls' numbers, Text4 to Text9.
+constexpr std::array kAnswerFields = {kFirstRootInteger,     kSecondRootInteger,
+                                      kFirstRootDenominator, kFirstRootNumerator,
+                                      kSecondRootNumerator,  kSecondRootDenominator};
+constexpr std::array kEmptiedFields = {kSecondRootInteger,    kFirstRootInteger,
+                                       kFirstRootDenominator, kFirstRootNumerator,
+                                       kSecondRootNumerator,  kSecondRootDenominator};
 
 // The groups of fields that together make a complete answer. There is no
 // integer-integer group: no equation has two integer roots.
-constexpr std::array<std::string_view, 4> kFractionFraction = {kText7, kText6, kText8, kText9};
-constexpr std::array<std::string_view, 3> kFractionInteger = {kText7, kText6, kText5};
-constexpr std::array<std::string_view, 3> kIntegerFraction = {kText4, kText8, kText9};
+constexpr std::array<std::string_view, 4> kFractionFraction = {
+    kFirstRootNumerator, kFirstRootDenominator, kSecondRootNumerator, kSecondRootDenominator};
+constexpr std::array<std::string_view, 3> kFractionInteger = {
+    kFirstRootNumerator, kFirstRootDenominator, kSecondRootInteger};
+constexpr std::array<std::string_view, 3> kIntegerFraction = {
+    kFirstRootInteger, kSecondRootNumerator, kSecondRootDenominator};
 
 constexpr std::string_view kToIntegerCaption = "Целый?";
 constexpr std::string_view kToFractionCaption = "Рациональный?";
@@ -55,7 +54,6 @@ constexpr std::string_view kEquationFace = "Courier New";
 constexpr Int16 kLargestNumerator = 9;
 constexpr Int16 kSmallestLead = 2;
 constexpr Int16 kLargestLead = 9;
-constexpr int kSignDigits = 4;
 
 // The divisors d >= 2 of a magnitude, in increasing order. A product of two
 // numerators below 10 has at most 11 of them.
@@ -73,15 +71,6 @@ constexpr Divisors divisorsOf(int magnitude) {
         }
     }
     return divisors;
-}
-
-// The sign digit negates nothing (1), the numerator of smaller magnitude (2),
-// the larger one (3) or both (4).
-constexpr std::pair<Int16, Int16> applySigns(Int16 signDigit, Int16 smaller, Int16 larger) {
-    const bool negateSmaller = signDigit == 2 || signDigit == 4;
-    const bool negateLarger = signDigit == 3 || signDigit == 4;
-    return {static_cast<Int16>(negateSmaller ? -smaller : smaller),
-            static_cast<Int16>(negateLarger ? -larger : larger)};
 }
 
 // The equation leadBase·x² − (draw1 + draw2)·x + draw1·draw2 / leadBase = 0,
@@ -114,7 +103,7 @@ constexpr int countEquations(Int16 signDigit) {
     std::size_t count = 0;
     for (Int16 smaller = 1; smaller < kLargestNumerator; ++smaller) {
         for (Int16 larger = smaller + 1; larger <= kLargestNumerator; ++larger) {
-            const auto [draw1, draw2] = applySigns(signDigit, smaller, larger);
+            const auto [draw1, draw2] = drill::withSigns(signDigit, {smaller, larger});
             const Divisors divisors = divisorsOf(smaller * larger);
             for (int j = 0; j < divisors.count; ++j) {
                 const Equation equation =
@@ -179,8 +168,8 @@ void RationalRootDrill::onLoad() {
 
     drill::sizeEquationFonts(view_);
 
-    view_.setVisible(kShape2, true);
-    view_.setVisible(kShape3, true);
+    view_.setVisible(kFirstRootBar, true);
+    view_.setVisible(kSecondRootBar, true);
     setTogglesEnabled(false);
 }
 
@@ -208,8 +197,9 @@ void RationalRootDrill::newProblem() {
     // A redraw keeps the sign digit: the problem number and the pattern row
     // stay as they are until Next.
     signDigit_ = rotation_.signDigitFor(problem);
-    // Only a stretch that starts at a multiple of four can reach an 89th problem
-    // of one digit, its last; that problem starts the next stretch early.
+    // Only a stretch that starts at a multiple of four can hold
+    // kEquationsPerSignDigit + 1 problems of one digit; the last of them starts
+    // the next stretch early.
     if (supplyExhausted(signDigit_)) {
         clearHistory();
     }
@@ -221,17 +211,14 @@ void RationalRootDrill::newProblem() {
     x1_ = lowestTerms(draw1_, leadBase_);
     x2_ = lowestTerms(draw2_, leadBase_);
     layoutEquation();
-    view_.setFocus(kText7);
+    view_.setFocus(kFirstRootNumerator);
 }
 
 void RationalRootDrill::drawEquation() {
-    Int16 u = 0;
-    Int16 v = 0;
-    do {
-        u = drill::Gener(random_, kLargestNumerator);
-        v = drill::Gener(random_, kLargestNumerator);
-    } while (u == v);
-    std::tie(draw1_, draw2_) = applySigns(signDigit_, std::min(u, v), std::max(u, v));
+    const drill::MagnitudePair draws =
+        drill::withSigns(signDigit_, drill::drawDifferentMagnitudes(random_, kLargestNumerator));
+    draw1_ = draws.smaller;
+    draw2_ = draws.larger;
 
     const int product = draw1_ * draw2_;
     const Divisors divisors = divisorsOf(std::abs(product));
@@ -261,30 +248,30 @@ std::span<const Equation> RationalRootDrill::history() const {
 }
 
 void RationalRootDrill::captionCoefficients() {
-    view_.setCaption(kLbla, drill::decimalText(equation_.a));
-    view_.setCaption(kLblb, drill::termCaption(equation_.b));
-    view_.setCaption(kLblc, drill::constantCaption(equation_.c));
+    view_.setCaption(row::kA, drill::decimalText(equation_.a));
+    view_.setCaption(row::kB, drill::termCaption(equation_.b));
+    view_.setCaption(row::kC, drill::constantCaption(equation_.c));
 }
 
 std::span<const std::string_view> RationalRootDrill::equationLabels() const {
-    return kEquationRow;
+    return row::kGeneralForm;
 }
 
 void RationalRootDrill::layoutEquation() {
-    drill::layoutEquationRow(view_, kEquationRow);
+    drill::layoutEquationRow(view_, row::kGeneralForm);
 }
 
 drill::Verdict RationalRootDrill::checkAnswer() const {
-    const double numerator1 = readNumber(view_, kText7);
-    const double denominator1 = readNumber(view_, kText6);
-    const double numerator2 = readNumber(view_, kText8);
-    const double denominator2 = readNumber(view_, kText9);
-    const double integer1 = readNumber(view_, kText4);
-    const double integer2 = readNumber(view_, kText5);
+    const double numerator1 = readNumber(view_, kFirstRootNumerator);
+    const double denominator1 = readNumber(view_, kFirstRootDenominator);
+    const double numerator2 = readNumber(view_, kSecondRootNumerator);
+    const double denominator2 = readNumber(view_, kSecondRootDenominator);
+    const double integer1 = readNumber(view_, kFirstRootInteger);
+    const double integer2 = readNumber(view_, kSecondRootInteger);
 
     // Every pairing of a first group with a second is tried on the current
-    // texts, visible or hidden, with the roots in either order; Text4 and Text5
-    // are never taken together.
+    // texts, visible or hidden, with the roots in either order; the two integer
+    // fields are never taken together.
     const auto firstFraction = [&](const Fraction& root) {
         return fractionMatches(numerator1, denominator1, root);
     };
@@ -303,7 +290,7 @@ drill::Verdict RationalRootDrill::checkAnswer() const {
 void RationalRootDrill::onStart() {
     // The labels already have this face, so no width changes and the first
     // equation's layout stays valid.
-    for (const std::string_view label : {kLblb, kLblc, kLbla}) {
+    for (const std::string_view label : {row::kB, row::kC, row::kA}) {
         view_.setFontName(label, kEquationFace);
     }
     setTogglesEnabled(true);
@@ -325,11 +312,12 @@ void RationalRootDrill::onNext() {
         clearHistory();
     }
 
-    // The fraction fields are visible again before newProblem focuses Text7.
+    // The fraction fields are visible again before newProblem focuses the first
+    // numerator.
     showFractions();
     setTogglesEnabled(true);
-    view_.setCaption(kCommand4, kToIntegerCaption);
-    view_.setCaption(kCommand5, kToIntegerCaption);
+    view_.setCaption(kFirstRootToggle, kToIntegerCaption);
+    view_.setCaption(kSecondRootToggle, kToIntegerCaption);
 }
 
 void RationalRootDrill::onRight() {
@@ -342,10 +330,12 @@ void RationalRootDrill::onClick(std::string_view button) {
     if (!togglesEnabled_) {
         return;
     }
-    if (button == kCommand4) {
-        toggleRoot(x1Mode_, kCommand4, kText4, kText7, kShape2, kText6);
-    } else if (button == kCommand5) {
-        toggleRoot(x2Mode_, kCommand5, kText5, kText8, kShape3, kText9);
+    if (button == kFirstRootToggle) {
+        toggleRoot(x1Mode_, kFirstRootToggle, kFirstRootInteger, kFirstRootNumerator, kFirstRootBar,
+                   kFirstRootDenominator);
+    } else if (button == kSecondRootToggle) {
+        toggleRoot(x2Mode_, kSecondRootToggle, kSecondRootInteger, kSecondRootNumerator,
+                   kSecondRootBar, kSecondRootDenominator);
     }
 }
 
@@ -377,17 +367,19 @@ void RationalRootDrill::toggleRoot(EntryMode& mode, std::string_view toggle,
 void RationalRootDrill::showFractions() {
     x1Mode_ = EntryMode::Fraction;
     x2Mode_ = EntryMode::Fraction;
-    view_.setVisible(kText4, false);
-    view_.setVisible(kText5, false);
-    for (const std::string_view control : {kText6, kText7, kText8, kText9, kShape2, kShape3}) {
+    view_.setVisible(kFirstRootInteger, false);
+    view_.setVisible(kSecondRootInteger, false);
+    for (const std::string_view control :
+         {kFirstRootDenominator, kFirstRootNumerator, kSecondRootNumerator, kSecondRootDenominator,
+          kFirstRootBar, kSecondRootBar}) {
         view_.setVisible(control, true);
     }
 }
 
 void RationalRootDrill::setTogglesEnabled(bool enabled) {
     togglesEnabled_ = enabled;
-    view_.setEnabled(kCommand4, enabled);
-    view_.setEnabled(kCommand5, enabled);
+    view_.setEnabled(kFirstRootToggle, enabled);
+    view_.setEnabled(kSecondRootToggle, enabled);
 }
 
 }  // namespace rootwork

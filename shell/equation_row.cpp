@@ -26,11 +26,11 @@ void layoutEquationRow(DrillView& view, std::span<const std::string_view> labels
 void sizeEquationFonts(DrillView& view) {
     // Every size is read back from Lblxx, so the row agrees with whatever size
     // the window could actually give it.
-    view.setFontSize("Lblxx", kEquationFontPoints);
-    for (const std::string_view label : {"Lblx", "Lbla", "Lblb", "Lblc", "Lbl0"}) {
-        view.setFontSize(label, view.getFontSize("Lblxx"));
+    view.setFontSize(row::kSquaredX, kEquationFontPoints);
+    for (const std::string_view label : {row::kX, row::kA, row::kB, row::kC, row::kEqualsZero}) {
+        view.setFontSize(label, view.getFontSize(row::kSquaredX));
     }
-    view.setFontSize("LblSt2", view.getFontSize("Lblxx") / 2 + kExponentExtraPoints);
+    view.setFontSize(row::kExponent, view.getFontSize(row::kSquaredX) / 2 + kExponentExtraPoints);
 }
 
 }  // namespace drill

@@ -1,5 +1,7 @@
 #include "shell/sign_patterns.h"
 
+#include <utility>
+
 namespace drill {
 
 void SignPatternRotation::onLoad(RandomSource& random) {
@@ -28,6 +30,19 @@ void SignPatternRotation::onNext(int solvedProblem, RandomSource& random) {
     if (solvedProblem % 4 == 0) {
         patternRow_ = Gener(random, 24);
     }
+}
+
+MagnitudePair drawDifferentMagnitudes(RandomSource& random, Int16 largest) {
+    Int16 first = 0;
+    Int16 second = 0;
+    do {
+        first = Gener(random, largest);
+        second = Gener(random, largest);
+    } while (first == second);
+    if (first > second) {
+        std::swap(first, second);
+    }
+    return {first, second};
 }
 
 }  // namespace drill

@@ -35,4 +35,26 @@ private:
     Int16 patternRow_ = 1;
 };
 
+// Two values of different magnitude, the one of smaller magnitude first.
+struct MagnitudePair {
+    Int16 smaller = 0;
+    Int16 larger = 0;
+
+    friend bool operator==(const MagnitudePair&, const MagnitudePair&) = default;
+};
+
+// The signs a sign digit gives the two magnitudes of a problem, the same in
+// Rootwork (its numerators) and Rootsnap (its roots): 1 leaves both positive,
+// 2 negates the smaller, 3 the larger and 4 both. The smaller stays first.
+constexpr MagnitudePair withSigns(Int16 signDigit, MagnitudePair magnitudes) {
+    const bool negateSmaller = signDigit == 2 || signDigit == 4;
+    const bool negateLarger = signDigit == 3 || signDigit == 4;
+    return {negateSmaller ? static_cast<Int16>(-magnitudes.smaller) : magnitudes.smaller,
+            negateLarger ? static_cast<Int16>(-magnitudes.larger) : magnitudes.larger};
+}
+
+// Two different magnitudes 1..largest, the smaller first: Gener(largest) twice,
+// both drawn again while they are equal.
+MagnitudePair drawDifferentMagnitudes(RandomSource& random, Int16 largest);
+
 }  // namespace drill

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "shell/equation_row.h"
+
 namespace drill {
 namespace {
 
@@ -136,7 +138,7 @@ std::string numberInWords(int value) {
 std::string spokenEquation(std::span<const RowCaption> row) {
     std::string words;
     for (const RowCaption& piece : row) {
-        if (piece.label == kExponentLabel && piece.caption == "2") {
+        if (piece.label == row::kExponent && piece.caption == "2") {
             addWord(words, kSquared);
         } else {
             addCaption(words, piece.caption);

@@ -8,9 +8,6 @@
 
 namespace drill {
 
-// The raised 2 of the equation row; its caption reads as "квадрат".
-inline constexpr std::string_view kExponentLabel = "LblSt2";
-
 // One label of an equation row and the caption the window shows on it.
 struct RowCaption {
     std::string_view label;

@@ -6,17 +6,12 @@
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"
 #include "shell/number_text.h"
+#include "termspot/coefficient_draw.h"
 
 namespace termspot {
 namespace {
 
-constexpr std::string_view kLbla = "Lbla";
-constexpr std::string_view kLblxx = "Lblxx";
-constexpr std::string_view kLblSt2 = "LblSt2";
-constexpr std::string_view kLblb = "Lblb";
-constexpr std::string_view kLblx = "Lblx";
-constexpr std::string_view kLblc = "Lblc";
-constexpr std::string_view kLbl0 = "Lbl0";
+namespace row = drill::row;
 
 constexpr std::string_view kText4 = "Text4";
 constexpr std::string_view kText5 = "Text5";
@@ -28,12 +23,12 @@ constexpr std::array kEmptiedOnWrong = {kText5, kText4, kText6};
 
 // clang-format off
 constexpr std::array<std::array<std::string_view, 7>, 6> kOrderLabels = {{
-    {kLblb, kLblx, kLblc, kLbla, kLblxx, kLblSt2, kLbl0},  // BCA
-    {kLblb, kLblx, kLbla, kLblxx, kLblSt2, kLblc, kLbl0},  // BAC
-    {kLbla, kLblxx, kLblSt2, kLblb, kLblx, kLblc, kLbl0},  // ABC
-    {kLbla, kLblxx, kLblSt2, kLblc, kLblb, kLblx, kLbl0},  // ACB
-    {kLblc, kLblb, kLblx, kLbla, kLblxx, kLblSt2, kLbl0},  // CBA
-    {kLblc, kLbla, kLblxx, kLblSt2, kLblb, kLblx, kLbl0},  // CAB
+    {row::kB, row::kX, row::kC, row::kA, row::kSquaredX, row::kExponent, row::kEqualsZero},  // BCA
+    {row::kB, row::kX, row::kA, row::kSquaredX, row::kExponent, row::kC, row::kEqualsZero},  // BAC
+    {row::kA, row::kSquaredX, row::kExponent, row::kB, row::kX, row::kC, row::kEqualsZero},  // ABC
+    {row::kA, row::kSquaredX, row::kExponent, row::kC, row::kB, row::kX, row::kEqualsZero},  // ACB
+    {row::kC, row::kB, row::kX, row::kA, row::kSquaredX, row::kExponent, row::kEqualsZero},  // CBA
+    {row::kC, row::kA, row::kSquaredX, row::kExponent, row::kB, row::kX, row::kEqualsZero},  // CAB
 }};
 // clang-format on
 
@@ -41,10 +36,7 @@ constexpr std::array<std::array<std::string_view, 7>, 6> kOrderLabels = {{
 constexpr double kEmptyTermTwips = 1.0;
 constexpr std::string_view kEquationFace = "Courier New";
 
-// Gener's middle and last draws force 1 and 0 with this chance each.
-constexpr double kForcedValueChance = 0.15;
 constexpr double kNegativeChance = 0.5;
-constexpr drill::Int16 kLargestCoefficient = 12;
 constexpr drill::Int16 kOrders = 6;
 constexpr int kFirstDivisor = 2;
 constexpr int kLastDivisor = 8;
@@ -92,17 +84,6 @@ bool CoefficientDrill::answerReady(std::string_view /*changedField*/) const {
     return true;
 }
 
-drill::Int16 CoefficientDrill::Gener() {
-    drill::Int16 value = drill::Gener(random_, kLargestCoefficient);
-    if (static_cast<double>(random_.next()) < kForcedValueChance) {
-        value = 1;
-    }
-    if (static_cast<double>(random_.next()) < kForcedValueChance) {
-        value = 0;
-    }
-    return value;
-}
-
 void CoefficientDrill::newProblem() {
     drawCoefficients();
     reduceCommonFactors();
@@ -116,10 +97,10 @@ void CoefficientDrill::drawCoefficients() {
     // attempt draws a until it is not 0, then b and c, then the three signs.
     do {
         do {
-            a_ = Gener();
+            a_ = Gener(random_);
         } while (a_ == 0);
-        b_ = Gener();
-        c_ = Gener();
+        b_ = Gener(random_);
+        c_ = Gener(random_);
         for (drill::Int16* coefficient : {&a_, &b_, &c_}) {
             if (static_cast<double>(random_.next()) < kNegativeChance) {
                 *coefficient = static_cast<drill::Int16>(-*coefficient);
@@ -142,25 +123,25 @@ void CoefficientDrill::reduceCommonFactors() {
 void CoefficientDrill::captionCoefficients() {
     // Later captions overwrite earlier ones: zero terms go empty and the
     // coefficients 1 and -1 of a·x² and b·x keep only their sign.
-    view_.setCaption(kLblx, "x");
-    view_.setCaption(kLbla, signedText(a_));
-    view_.setCaption(kLblb, signedText(b_));
-    view_.setCaption(kLblc, c_ <= 0 ? drill::decimalText(c_) : "+" + drill::decimalText(c_));
+    view_.setCaption(row::kX, "x");
+    view_.setCaption(row::kA, signedText(a_));
+    view_.setCaption(row::kB, signedText(b_));
+    view_.setCaption(row::kC, c_ <= 0 ? drill::decimalText(c_) : "+" + drill::decimalText(c_));
     if (b_ == 0) {
-        view_.setCaption(kLblb, "");
-        view_.setCaption(kLblx, "");
-        view_.setWidth(kLblb, kEmptyTermTwips);
-        view_.setWidth(kLblx, kEmptyTermTwips);
+        view_.setCaption(row::kB, "");
+        view_.setCaption(row::kX, "");
+        view_.setWidth(row::kB, kEmptyTermTwips);
+        view_.setWidth(row::kX, kEmptyTermTwips);
     }
     if (c_ == 0) {
-        view_.setCaption(kLblc, "");
-        view_.setWidth(kLblc, kEmptyTermTwips);
+        view_.setCaption(row::kC, "");
+        view_.setWidth(row::kC, kEmptyTermTwips);
     }
     if (a_ == 1 || a_ == -1) {
-        view_.setCaption(kLbla, drill::termCaption(a_));
+        view_.setCaption(row::kA, drill::termCaption(a_));
     }
     if (b_ == 1 || b_ == -1) {
-        view_.setCaption(kLblb, drill::termCaption(b_));
+        view_.setCaption(row::kB, drill::termCaption(b_));
     }
 }
 
@@ -174,10 +155,10 @@ void CoefficientDrill::layoutEquation(TermOrder order) {
     // The first term with a coefficient other than 0 leads and loses its "+";
     // a is never 0, so the walk always finds one.
     for (const std::string_view label : labels) {
-        const drill::Int16 coefficient = label == kLbla   ? a_
-                                         : label == kLblb ? b_
-                                         : label == kLblc ? c_
-                                                          : 0;
+        const drill::Int16 coefficient = label == row::kA   ? a_
+                                         : label == row::kB ? b_
+                                         : label == row::kC ? c_
+                                                            : 0;
         if (coefficient == 0) {
             continue;
         }
@@ -190,7 +171,7 @@ void CoefficientDrill::layoutEquation(TermOrder order) {
 }
 
 void CoefficientDrill::onStart() {
-    for (const std::string_view label : {kLbla, kLblb, kLblc}) {
+    for (const std::string_view label : {row::kA, row::kB, row::kC}) {
         view_.setFontName(label, kEquationFace);
     }
 }

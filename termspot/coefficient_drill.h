@@ -33,9 +33,6 @@ public:
     drill::Verdict checkAnswer() const override;
     void onStart() override;
 
-    // One coefficient, 0..12: three draws whatever the result, the last rule
-    // winning.
-    drill::Int16 Gener();
     // Removes the plus sign of the term shown first and centres the seven
     // equation labels in the given order.
     void layoutEquation(TermOrder order);
@@ -54,7 +51,7 @@ private:
     drill::Int16 a_ = 0;
     drill::Int16 b_ = 0;
     drill::Int16 c_ = 0;
-    // The order last laid out; the design's own until the first problem.
+    // The order last laid out; the window table's until the first problem.
     TermOrder order_ = TermOrder::ABC;
 };
 

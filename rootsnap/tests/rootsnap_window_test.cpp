@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rootsnap/root_pair_drill.h"
+#include "shell/equation_row.h"
 #include "shell/window_frame.h"
 
 namespace rootsnap {
@@ -120,9 +121,10 @@ TEST(RootsnapWindow, TabGoesFromCheckToText4ToText5) {
 
 TEST(RootsnapWindow, HoldsEveryControlTheDrillNames) {
     const std::vector<ControlSpec> table = drill::windowControls(windowDesign());
-    for (const std::string_view name :
-         {controls::kLbla, controls::kLblxx, controls::kLblSt2, controls::kLblb, controls::kLblx,
-          controls::kLblc, controls::kLbl0, controls::kText4, controls::kText5}) {
+    for (const std::string_view name : drill::row::kGeneralForm) {
+        EXPECT_NE(find(table, name), nullptr) << name;
+    }
+    for (const std::string_view name : {controls::kText4, controls::kText5}) {
         EXPECT_NE(find(table, name), nullptr) << name;
     }
 }

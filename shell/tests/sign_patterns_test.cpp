@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/testing/scripted_random.h"
 
 namespace {
 
 using drill::Int16;
+using drill::MagnitudePair;
 using drill::SignPatternRotation;
 using drill::testing::ScriptedRandom;
 
@@ -26,7 +31,7 @@ std::ostream& operator<<(std::ostream& out, const PatternRow& row) {
     return out << "entry " << row.entry << " code " << row.code;
 }
 
-// The rotation's table as the drills' design gives it, digits included.
+// The rotation's table, with the sign digits each row gives a block of four.
 // clang-format off
 constexpr std::array<PatternRow, 24> kTable = {{
     {1, 1234, {2, 3, 4, 1}},  {2, 1243, {2, 4, 3, 1}},  {3, 1324, {3, 2, 4, 1}},
@@ -151,6 +156,93 @@ TEST(SignPatternRotationTest, Problem5ReadsTheSecondDigitOfTheNewCode) {
     rotation.onNext(4, random);
     ASSERT_EQ(rotation.signPattern(rotation.patternRow()), 3412);
     EXPECT_EQ(rotation.signDigitFor(5), 4);
+}
+
+// ---- The signs of a digit ----------------------------------------------------
+
+struct SignCase {
+    std::string name;
+    Int16 digit;
+    MagnitudePair magnitudes;
+    MagnitudePair signedValues;
+};
+
+std::ostream& operator<<(std::ostream& out, const SignCase& c) {
+    return out << c.name;
+}
+
+class SignDigitTest : public ::testing::TestWithParam<SignCase> {};
+
+// Rootsnap's table for 2 and 5 gives x² − 7x + 10, x² − 3x − 10, x² + 3x − 10 and
+// x² + 7x + 10; Rootwork's 1 and 2 under digit 3 give 2x² + x − 1.
+INSTANTIATE_TEST_SUITE_P(Digits, SignDigitTest,
+                         ::testing::Values(SignCase{"OneLeavesBothPositive", 1, {2, 5}, {2, 5}},
+                                           SignCase{"TwoNegatesTheSmaller", 2, {2, 5}, {-2, 5}},
+                                           SignCase{"ThreeNegatesTheLarger", 3, {2, 5}, {2, -5}},
+                                           SignCase{"FourNegatesBoth", 4, {2, 5}, {-2, -5}},
+                                           SignCase{"ThreeOnOneAndTwo", 3, {1, 2}, {1, -2}},
+                                           SignCase{"TwoOnEightAndNine", 2, {8, 9}, {-8, 9}},
+                                           SignCase{"FourOnEightAndNine", 4, {8, 9}, {-8, -9}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(SignDigitTest, SignsTheMagnitudesAndKeepsTheSmallerFirst) {
+    const SignCase& c = GetParam();
+    const MagnitudePair result = drill::withSigns(c.digit, c.magnitudes);
+    EXPECT_EQ(result.smaller, c.signedValues.smaller);
+    EXPECT_EQ(result.larger, c.signedValues.larger);
+}
+
+TEST(SignRuleTest, TheFourDigitsGiveTheFourSignCombinationsOfEveryPair) {
+    for (Int16 smaller = 1; smaller < 9; ++smaller) {
+        for (Int16 larger = static_cast<Int16>(smaller + 1); larger <= 9; ++larger) {
+            std::set<std::pair<bool, bool>> combinations;
+            for (Int16 digit = 1; digit <= 4; ++digit) {
+                const MagnitudePair result = drill::withSigns(digit, {smaller, larger});
+                EXPECT_EQ(std::abs(result.smaller), smaller) << "digit " << digit;
+                EXPECT_EQ(std::abs(result.larger), larger) << "digit " << digit;
+                combinations.insert({result.smaller < 0, result.larger < 0});
+            }
+            EXPECT_EQ(combinations.size(), 4u) << smaller << " and " << larger;
+        }
+    }
+}
+
+// ---- Two different magnitudes -------------------------------------------------
+
+struct MagnitudeDrawCase {
+    std::string name;
+    Int16 largest;
+    // The values Gener(largest) gives, in the order they are drawn.
+    std::vector<int> values;
+    MagnitudePair drawn;
+};
+
+std::ostream& operator<<(std::ostream& out, const MagnitudeDrawCase& c) {
+    return out << c.name;
+}
+
+class MagnitudeDrawTest : public ::testing::TestWithParam<MagnitudeDrawCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, MagnitudeDrawTest,
+    ::testing::Values(MagnitudeDrawCase{"SmallerDrawnFirst", 9, {2, 5}, {2, 5}},
+                      MagnitudeDrawCase{"LargerDrawnFirstComesSecond", 9, {5, 2}, {2, 5}},
+                      MagnitudeDrawCase{
+                          "EqualDrawsAreDrawnAgainBoth", 9, {4, 4, 9, 9, 5, 2}, {2, 5}},
+                      MagnitudeDrawCase{"TheWholeRange", 9, {9, 1}, {1, 9}},
+                      MagnitudeDrawCase{"TwoOfTwo", 2, {2, 2, 2, 1}, {1, 2}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(MagnitudeDrawTest, TakesTwoDrawsPerTryAndGivesTheSmallerFirst) {
+    const MagnitudeDrawCase& c = GetParam();
+    ScriptedRandom random;
+    for (const int value : c.values) {
+        random.push(ScriptedRandom::drawFor(value, c.largest));
+    }
+    const MagnitudePair drawn = drill::drawDifferentMagnitudes(random, c.largest);
+    EXPECT_EQ(drawn.smaller, c.drawn.smaller);
+    EXPECT_EQ(drawn.larger, c.drawn.larger);
+    EXPECT_EQ(random.remaining(), 0u) << "the draw stopped early";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/testing/fake_drill_view.h"
 #include "shell/testing/scripted_random.h"
 #include "shell/window_frame.h"
+#include "termspot/coefficient_draw.h"
 #include "termspot/termspot_window.h"
 #include "termspot/tests/drill_script.h"
 
@@ -65,11 +66,10 @@ class GenerTest : public ::testing::TestWithParam<GenerCase> {};
 
 TEST_P(GenerTest, TakesThreeDrawsAndTheLastRuleWins) {
     const GenerCase& row = GetParam();
-    DrillUnderTest<> t;
-    t.random.push({row.r1, row.r2, row.r3});
-    EXPECT_EQ(t.drill.Gener(), row.expected)
+    ScriptedRandom random{row.r1, row.r2, row.r3};
+    EXPECT_EQ(Gener(random), row.expected)
         << "draws " << row.r1 << ", " << row.r2 << ", " << row.r3;
-    t.expectAllDrawsUsed();
+    EXPECT_EQ(random.remaining(), 0u) << "draws left over: Gener took too few";
 }
 
 INSTANTIATE_TEST_SUITE_P(
