@@ -13,7 +13,7 @@ enum class ControlKind { Label, TextBox, Button, Frame, Shape, Timer };
 enum class Align { Left, Right, Centre };
 enum class ShapeForm { None, RoundedSquare, RoundedRectangle };
 
-// Colours as the design writes them, &H00BBGGRR&.
+// Colours as the window tables write them, &H00BBGGRR&.
 using Colour = std::uint32_t;
 // The platform's standard colour for that part of that kind of control.
 inline constexpr Colour kSystemColour = 0xFF000000;
@@ -50,11 +50,13 @@ struct ControlSpec {
     bool enabled;
     // Place in the Tab order; -1 for a control that takes no focus.
     int tabIndex;
-    // Buttons: pressed by Enter while shown. Timer: its interval in ms is in width.
+    // Buttons: pressed by Enter while shown.
     bool isDefault = false;
     // Shapes: the outline and its border width in pixels.
     ShapeForm shapeForm = ShapeForm::None;
     int borderPixels = 0;
+    // Timers: the time between two ticks.
+    int intervalMilliseconds = 0;
 };
 
 // A difference of one program's window from the shared frame, applied to the

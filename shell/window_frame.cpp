@@ -25,7 +25,7 @@ constexpr Colour kRed = 0x000000FF;
 // clang-format off
 constexpr std::array kFrame = {
 //  name        kind     parent    left   top  width height back         fore           face             size   weight  ital   under  caption               align   auto   vis    enab   tab
-    ControlSpec{"Timer1",   Timer,   "",          0,    0, kTickMilliseconds, 0, kPink,       kSystemColour, "",              0,     kNormal, false, false, "",                  Left,   false, true,  true,  -1},
+    ControlSpec{"Timer1",   Timer,   "",          0,    0,    0,    0, kPink,       kSystemColour, "",              0,     kNormal, false, false, "",                  Left,   false, true,  true,  -1, false, ShapeForm::None, 0, kTickMilliseconds},
     ControlSpec{"Command2", Button,  "",        120, 6480, 1575,  555, kCyanButton, kSystemColour, "Arial",         14.25, kBold,   false, false, "Старт",             Centre, false, true,  true,  23, true},
     ControlSpec{"Command1", Button,  "",      10080, 6480, 1575,  555, kCyanButton, kSystemColour, "Arial",         14.25, kBold,   false, false, "Проверка",          Centre, false, true,  true,   0},
     ControlSpec{"Command3", Button,  "",      10080, 6480, 1575,  555, kGreen,      kSystemColour, "Arial",         14.25, kBold,   false, false, "Дальше",            Centre, false, false, true,  25},

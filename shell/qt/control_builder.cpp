@@ -117,7 +117,8 @@ bool takesFocus(const ControlSpec& row) {
 QTimer* makeTimer(const ControlSpec& row, QWidget& form) {
     auto* timer = new QTimer(&form);
     timer->setObjectName(toQString(row.name));
-    timer->setInterval(row.width > 0 ? row.width : drill::kTickMilliseconds);
+    timer->setInterval(row.intervalMilliseconds > 0 ? row.intervalMilliseconds
+                                                    : drill::kTickMilliseconds);
     if (row.enabled) {
         timer->start();
     }

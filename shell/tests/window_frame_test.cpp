@@ -115,7 +115,7 @@ TEST(FrameTest, HoldsTheTimerTheShapeAndTheControlsOfTheDesign) {
 
     const ControlSpec& timer = frameControl("Timer1");
     EXPECT_EQ(timer.kind, ControlKind::Timer);
-    EXPECT_EQ(timer.width, drill::kTickMilliseconds);
+    EXPECT_EQ(timer.intervalMilliseconds, drill::kTickMilliseconds);
     EXPECT_EQ(drill::kTickMilliseconds, 1000);
 
     const ControlSpec& shape = frameControl("Shape1");
