@@ -15,6 +15,7 @@
 #include "shell/control_spec.h"
 #include "shell/drill_cycle.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/qt_text.h"
 
 namespace drillbench {
 
@@ -57,8 +58,7 @@ public:
 
 private:
     QPushButton* button(std::string_view name) {
-        return app_.window().template findChild<QPushButton*>(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        return app_.window().template findChild<QPushButton*>(drillqt::toQString(name));
     }
 
     drillqt::DrillApp<Drill> app_;

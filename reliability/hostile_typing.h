@@ -23,12 +23,9 @@
 
 #include "reliability/reference_parse.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/qt_text.h"
 
 namespace reliability {
-
-inline QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct HostileRow {
     const char* tag;
@@ -157,7 +154,8 @@ public:
 
     template <class Widget = QWidget>
     Widget* find(std::string_view name) {
-        return form().template findChild<Widget*>(qText(name), Qt::FindChildrenRecursively);
+        return form().template findChild<Widget*>(drillqt::toQString(name),
+                                                  Qt::FindChildrenRecursively);
     }
     QLineEdit* field(std::string_view name) { return find<QLineEdit>(name); }
     bool shown(std::string_view name) { return find(name)->isVisibleTo(&form()); }
@@ -213,9 +211,9 @@ void hostileTextInField(const drill::WindowDesign& design, const HostileRow& row
     const QString verdict = program.caption("Label12");
     QVERIFY2(verdict == (right ? kRightVerdict : kWrongVerdict),
              qPrintable(QStringLiteral("%1 for \"%2\", expected %3 (%4)")
-                            .arg(verdict, qText(printable(held, 60)),
+                            .arg(verdict, drillqt::toQString(printable(held, 60)),
                                  right ? kRightVerdict : kWrongVerdict,
-                                 qText(Rules::describe(program)))));
+                                 drillqt::toQString(Rules::describe(program)))));
 
     // The program still answers: a wrong verdict is followed by a right one,
     // and Next brings a fresh problem.
@@ -250,9 +248,11 @@ void addHostileRows() {
                 if (rows[i].bulky && !paste) {
                     continue;
                 }
-                const QString tag = QStringLiteral("%1 into %2: %3")
-                                        .arg(paste ? "pasted" : "typed", qText(field), rows[i].tag);
-                QTest::newRow(qPrintable(tag)) << static_cast<int>(i) << qText(field) << paste;
+                const QString tag =
+                    QStringLiteral("%1 into %2: %3")
+                        .arg(paste ? "pasted" : "typed", drillqt::toQString(field), rows[i].tag);
+                QTest::newRow(qPrintable(tag))
+                    << static_cast<int>(i) << drillqt::toQString(field) << paste;
             }
         }
     }

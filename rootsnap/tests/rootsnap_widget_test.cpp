@@ -17,6 +17,7 @@
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
 #include "shell/number_text.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/testing/program_checks.h"
@@ -25,7 +26,7 @@
 namespace rootsnap::testing {
 namespace {
 
-using drillqt::testing::toQString;
+using drillqt::toQString;
 
 // Rootsnap's row reads x² + p x + q = 0 in the labels' own order.
 constexpr auto& kRow = drillqt::testing::kEquationRowLabels;

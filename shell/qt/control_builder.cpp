@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 
+#include "shell/qt/qt_text.h"
 #include "shell/window_frame.h"
 
 namespace drillqt {
@@ -20,10 +21,6 @@ namespace {
 
 using drill::ControlKind;
 using drill::ControlSpec;
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool isSet(drill::Colour colour) {
     return colour != drill::kSystemColour && colour != drill::kTransparent;

@@ -15,6 +15,7 @@
 
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_style.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/widget_drill_view.h"
 #include "shell/window_frame.h"
 
@@ -48,10 +49,6 @@ void installFontSubstitutes() {
 void identifyProgram(QWidget& window, const QString& desktopId) {
     QGuiApplication::setDesktopFileName(desktopId);
     window.setWindowIcon(QIcon::fromTheme(desktopId));
-}
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

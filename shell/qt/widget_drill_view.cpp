@@ -9,14 +9,9 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "shell/qt/qt_text.h"
+
 namespace drillqt {
-namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 WidgetDrillView::WidgetDrillView(std::span<const BuiltControl> built) {
     controls_.reserve(built.size());

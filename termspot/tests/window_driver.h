@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/testing/pupil.h"
 #include "termspot/coefficient_drill.h"
@@ -9,7 +10,7 @@
 
 namespace termspot::testing {
 
-using drillqt::testing::toQString;
+using drillqt::toQString;
 
 // The running program, worked by a pupil who knows the coefficients' boxes.
 class WindowDriver : public drillqt::testing::Pupil<CoefficientDrill> {

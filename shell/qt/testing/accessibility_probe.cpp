@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "shell/qt/qt_text.h"
 #include "shell/spoken_equation.h"
 
 namespace drillqt::testing {
@@ -87,8 +88,7 @@ QString equationOnScreen(QWidget& form, std::span<const std::string_view> labels
     };
     std::vector<Shown> row;
     for (const std::string_view label : labels) {
-        const auto* widget = form.findChild<QLabel*>(
-            QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+        const auto* widget = form.findChild<QLabel*>(toQString(label));
         if (widget != nullptr) {
             row.push_back(
                 {widget->mapTo(&form, QPoint(0, 0)).x(), label, widget->text().toStdString()});

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 
@@ -53,19 +54,19 @@ inline void verifyWrongThenRightAnnouncedFrom(const QObject* verdict) {
 inline void verifyEquationRowCentred(QWidget& form, std::span<const std::string_view> order,
                                      double topTwips) {
     const auto label = [&](std::string_view name) {
-        return form.findChild<QLabel*>(toQString(name), Qt::FindChildrenRecursively);
+        return form.findChild<QLabel*>(drillqt::toQString(name), Qt::FindChildrenRecursively);
     };
     int total = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const QLabel* here = label(order[i]);
-        QVERIFY2(here != nullptr, qPrintable(toQString(order[i])));
+        QVERIFY2(here != nullptr, qPrintable(drillqt::toQString(order[i])));
         total += here->width();
         QCOMPARE(here->y(), expectedPixels(topTwips));
         if (i > 0) {
             const QLabel* before = label(order[i - 1]);
             QVERIFY2(std::abs(here->x() - (before->x() + before->width())) <= 1,
-                     qPrintable(toQString(order[i]) + QStringLiteral(" does not follow ") +
-                                toQString(order[i - 1])));
+                     qPrintable(drillqt::toQString(order[i]) + QStringLiteral(" does not follow ") +
+                                drillqt::toQString(order[i - 1])));
         }
     }
     const int left = label(order.front())->x();
@@ -91,10 +92,9 @@ inline void verifyTabLeadsThrough(std::initializer_list<std::string_view> fields
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         first = false;
-        QVERIFY2(
-            focusName() == toQString(field),
-            qPrintable(
-                QStringLiteral("%1 has the keyboard, not %2").arg(focusName(), toQString(field))));
+        QVERIFY2(focusName() == drillqt::toQString(field),
+                 qPrintable(QStringLiteral("%1 has the keyboard, not %2")
+                                .arg(focusName(), drillqt::toQString(field))));
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "shell/control_spec.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/design_values.h"
 
 namespace drillqt::testing {
@@ -39,7 +40,8 @@ public:
 
     template <class Widget = QWidget>
     Widget* find(std::string_view name) {
-        return form().template findChild<Widget*>(toQString(name), Qt::FindChildrenRecursively);
+        return form().template findChild<Widget*>(drillqt::toQString(name),
+                                                  Qt::FindChildrenRecursively);
     }
     QLabel* label(std::string_view name) { return find<QLabel>(name); }
     QLineEdit* field(std::string_view name) { return find<QLineEdit>(name); }

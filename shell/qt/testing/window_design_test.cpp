@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/window_frame.h"
 
@@ -84,7 +85,7 @@ void WindowDesignTest::addRowsOfKinds(std::initializer_list<ControlKind> kinds) 
     QTest::addColumn<QString>("name");
     for (const ControlSpec& r : rows_) {
         if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end()) {
-            QTest::newRow(std::string(r.name).c_str()) << toQString(r.name);
+            QTest::newRow(std::string(r.name).c_str()) << drillqt::toQString(r.name);
         }
     }
 }
@@ -93,7 +94,7 @@ void WindowDesignTest::addRowsWithAFont() {
     QTest::addColumn<QString>("name");
     for (const ControlSpec& r : rows_) {
         if (!r.fontFace.empty()) {
-            QTest::newRow(std::string(r.name).c_str()) << toQString(r.name);
+            QTest::newRow(std::string(r.name).c_str()) << drillqt::toQString(r.name);
         }
     }
 }
@@ -120,7 +121,7 @@ QWidget* WindowDesignTest::widget(const QString& name) const {
 void WindowDesignTest::theWindowIsForm1WithItsTitleSizeAndColour() {
     DrillWindow& window = *loaded_.window;
     QCOMPARE(window.objectName(), QStringLiteral("Form1"));
-    QCOMPARE(window.windowTitle(), toQString(design_.title));
+    QCOMPARE(window.windowTitle(), drillqt::toQString(design_.title));
     QCOMPARE(window.size(), QSize(792, 568));
     QCOMPARE(window.palette().color(QPalette::Window), expectedColour(drill::kFormBack));
     QVERIFY(window.autoFillBackground());
@@ -137,7 +138,8 @@ void WindowDesignTest::everyRowMakesOneControlOfItsKindUnderItsParent() {
     QCOMPARE(found.size(), 1);
     QObject* control = found.front();
     QCOMPARE(control->metaObject()->className(), className(r.kind));
-    const QString parent = r.parent.empty() ? QStringLiteral("Form1") : toQString(r.parent);
+    const QString parent =
+        r.parent.empty() ? QStringLiteral("Form1") : drillqt::toQString(r.parent);
     QCOMPARE(control->parent()->objectName(), parent);
 }
 
@@ -212,7 +214,7 @@ void WindowDesignTest::everyControlHasItsRowsFont() {
         }
     }
     const QFont font = widget(name)->font();
-    QCOMPARE(font.family(), toQString(r.fontFace));
+    QCOMPARE(font.family(), drillqt::toQString(r.fontFace));
     QCOMPARE(font.pointSizeF(), points);
     QCOMPARE(static_cast<int>(font.weight()), r.weight);
     QCOMPARE(font.italic(), r.italic);
@@ -247,7 +249,7 @@ void WindowDesignTest::everyControlShowsItsRowsCaption() {
     } else {
         shown = qobject_cast<QPushButton*>(control)->text();
     }
-    QCOMPARE(shown, toQString(r.caption));
+    QCOMPARE(shown, drillqt::toQString(r.caption));
 }
 
 }  // namespace drillqt::testing

@@ -29,6 +29,7 @@
 #include "shell/control_spec.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/tests/test_window.h"
@@ -44,7 +45,7 @@ void addRowsOfKinds(std::initializer_list<ControlKind> kinds) {
     QTest::addColumn<QString>("name");
     for (const ControlSpec& row : testRows()) {
         if (std::find(kinds.begin(), kinds.end(), row.kind) != kinds.end()) {
-            QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
+            QTest::newRow(std::string(row.name).c_str()) << drillqt::toQString(row.name);
         }
     }
 }
@@ -96,7 +97,7 @@ private slots:
         QFETCH(QString, name);
         const ControlSpec& row = testRow(name.toStdString());
         QCOMPARE(QString::fromStdString(window_->view().getCaption(row.name)),
-                 toQString(row.caption));
+                 drillqt::toQString(row.caption));
     }
 
     void textBoxesAreCentredAndUnlimited_data() { addRowsOfKinds({ControlKind::TextBox}); }
@@ -137,7 +138,7 @@ private slots:
             [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
         QStringList wanted;
         for (const ControlSpec* row : expected) {
-            wanted << toQString(row->name);
+            wanted << drillqt::toQString(row->name);
         }
         QStringList chain;
         QWidget* const first = widget(wanted.front());
@@ -197,7 +198,7 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const ControlSpec& row : testRows()) {
             if (row.kind == ControlKind::Label && !row.autoSize && !row.caption.empty()) {
-                QTest::newRow(std::string(row.name).c_str()) << toQString(row.name);
+                QTest::newRow(std::string(row.name).c_str()) << drillqt::toQString(row.name);
             }
         }
     }
@@ -315,7 +316,7 @@ private slots:
             "[Icon Theme]\nName=drilltest\nDirectories=16x16/apps\n\n"
             "[16x16/apps]\nSize=16\nType=Fixed\n");
         index.close();
-        const QString id = toQString(kTestDesktopId);
+        const QString id = drillqt::toQString(kTestDesktopId);
         QImage picture(16, 16, QImage::Format_ARGB32);
         picture.fill(Qt::red);
         QVERIFY(picture.save(theme + QStringLiteral("/16x16/apps/") + id + QStringLiteral(".png")));
