@@ -36,7 +36,8 @@ std::string constantCaption(int value) {
     return value == 0 ? "" : (value > 0 ? "+" : "") + std::to_string(value);
 }
 
-// The six orders of the terms, written out again from the design's table.
+// The six orders of the terms, written out here again rather than taken from
+// the drill.
 struct Order {
     const char* name;
     std::array<char, 3> terms;

@@ -6,8 +6,8 @@
 namespace drill {
 
 // What the logic may do to the named controls of its window. Controls are named
-// by their design names ("Command1", "Text4", "Lbla"); texts are UTF-8; places
-// and sizes are twips; font sizes are points.
+// as their window's table names them ("Command1", "Text4", "Lbla"); texts are
+// UTF-8; places and sizes are twips; font sizes are points.
 class DrillView {
 public:
     virtual ~DrillView() = default;

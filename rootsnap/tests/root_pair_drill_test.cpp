@@ -237,7 +237,7 @@ TEST_F(ScriptedDrillTest, ExhaustedDigitTakesAnyOfItsPairsButTheOneJustSolved) {
 
 // ---- Fonts, layout and Start ---------------------------------------------
 
-TEST_F(ScriptedDrillTest, LoadSizesTheRowButLeavesItAsDesigned) {
+TEST_F(ScriptedDrillTest, LoadSizesTheRowButLeavesItsPlacesAndCaptions) {
     load(1);
     for (const std::string_view label : {"Lblxx", "Lblx", "Lbla", "Lblb", "Lblc", "Lbl0"}) {
         EXPECT_DOUBLE_EQ(view.getFontSize(label), 54.0) << label;

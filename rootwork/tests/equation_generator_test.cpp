@@ -51,7 +51,7 @@ int digitOfSigns(const Equation& e) {
     return 0;
 }
 
-// ---- The design's examples ---------------------------------------------------
+// ---- Worked examples ---------------------------------------------------------
 
 struct ExampleCase {
     std::string name;
@@ -90,7 +90,7 @@ TEST_P(ExampleTest, ShowsTheReducedEquationAndKeepsItsRootsInLowestTerms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Design, ExampleTest,
+    Examples, ExampleTest,
     ::testing::Values(
         ExampleCase{
             "two_and_three_over_six", 1, {2, 3, 6}, {6, -5, 1}, "6", "-5", "+1", {1, 3}, {1, 2}},
@@ -160,7 +160,7 @@ TEST_P(RejectionTest, DrawsAgainWithTheSameSignDigit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Design, RejectionTest,
+    Rejected, RejectionTest,
     ::testing::Values(RejectionCase{"two_and_four_over_two_reduce_to_a_lead_of_one", {2, 4, 2}},
                       RejectionCase{"eight_and_nine_over_twentyfour_keep_a_lead_above_nine",
                                     {8, 9, 24}},

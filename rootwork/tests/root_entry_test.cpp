@@ -69,7 +69,7 @@ TEST(LoadTest, SetsTheEquationFontsAndLeavesTheTogglesDisabled) {
     }
     EXPECT_EQ(t.view.getFontSize("LblSt2"), 32);
     EXPECT_TRUE(t.view.isVisible("Shape2"));
-    EXPECT_TRUE(t.view.isVisible("Shape3")) << "the design hides Shape3; the load shows it";
+    EXPECT_TRUE(t.view.isVisible("Shape3")) << "the window's table hides Shape3; the load shows it";
     for (const std::string_view toggle : {"Command4", "Command5"}) {
         EXPECT_FALSE(t.view.isEnabled(toggle)) << toggle;
         EXPECT_EQ(t.view.getCaption(toggle), "Целый?") << toggle;
@@ -79,7 +79,8 @@ TEST(LoadTest, SetsTheEquationFontsAndLeavesTheTogglesDisabled) {
     for (const std::string_view field : kAnswerFields) {
         EXPECT_FALSE(t.view.isEnabled(field)) << field;
     }
-    // Until Start the row shows the general form at its design places.
+    // Until Start the row shows the general form where the window's table puts
+    // it.
     EXPECT_EQ(t.view.getCaption("Lbla"), "a");
     EXPECT_EQ(t.view.getCaption("Lblb"), "+b");
     EXPECT_EQ(t.view.getCaption("Lblc"), "+c");

@@ -27,7 +27,7 @@ bool isSet(drill::Colour colour) {
 }
 
 // Sets a role in every colour group, so that a disabled or inactive control
-// keeps its design colours.
+// keeps the colours of its row.
 void setRole(QPalette& palette, QPalette::ColorRole role, drill::Colour colour) {
     if (isSet(colour)) {
         palette.setColor(role, toQColor(colour));
@@ -49,7 +49,7 @@ QLabel* makeLabel(const ControlSpec& row, QWidget* parent) {
 
 QLineEdit* makeTextBox(const ControlSpec& row, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
-    // The design sets no length limit.
+    // A text box takes a text of any length.
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setText(toQString(row.caption));
     edit->setAlignment(horizontalAlignment(row.align) | Qt::AlignVCenter);

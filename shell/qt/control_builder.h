@@ -43,7 +43,8 @@ private:
     int borderPixels_ = 0;
 };
 
-// One control as it was made: its design row and what stands for it.
+// One control as it was made: its row of the window's table and what stands
+// for it.
 struct BuiltControl {
     drill::ControlSpec row;
     QWidget* widget = nullptr;

@@ -26,9 +26,10 @@ namespace {
 constexpr Qt::WindowFlags kFormFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-// Faces of the design that Linux desktops lack, mapped to faces of about the
-// same width, so that fixed-size labels still hold their captions. Faces with a
-// metric twin (Arial, Courier New) are matched by the system already.
+// Faces the window tables name that Linux desktops lack, mapped to faces of
+// about the same width, so that fixed-size labels still hold their captions.
+// Faces with a metric twin (Arial, Courier New) are matched by the system
+// already.
 void installFontSubstitutes() {
     static std::once_flag once;
     std::call_once(once, [] {

@@ -27,8 +27,8 @@ class WidgetDrillView;
 // making its QApplication (runProgram does).
 void prepareApplication(QApplication& app);
 
-// The window Form1 of one program, made from its design's control table. Every
-// control is a child widget whose objectName is its design name.
+// The window Form1 of one program, made from its WindowDesign's control table.
+// Every control is a child widget whose objectName is its name in the table.
 class DrillWindow : public QWidget {
     Q_OBJECT
 public:

@@ -77,8 +77,8 @@ void WidgetDrillView::fitCaption(Control& control) {
     // The label grows or shrinks to the right and down; its left and top stay.
     control.label->ensurePolished();
     const QSize size = control.label->sizeHint();
-    // QLabel keeps one character's room for an empty caption; the design's empty
-    // label has no width at all.
+    // QLabel keeps one character's room for an empty caption; an empty label of
+    // the drills has no width at all.
     const int width = control.label->text().isEmpty() ? 0 : size.width();
     control.width = width * drill::kTwipsPerPixel;
     control.height = size.height() * drill::kTwipsPerPixel;

@@ -57,7 +57,7 @@ struct RowCase {
     std::string name;
     std::vector<std::string> captions;
     // The labels in the order the captions are shown; empty for the row in the
-    // design's order, Lbla .. Lbl0.
+    // order of the general form, Lbla .. Lbl0.
     std::vector<std::string> labels;
     std::string words;
 };
@@ -70,14 +70,14 @@ std::ostream& operator<<(std::ostream& out, const RowCase& c) {
     return out << "}";
 }
 
-const std::vector<std::string> kDesignOrder = {"Lbla", "Lblxx", "LblSt2", "Lblb",
+const std::vector<std::string> kGeneralForm = {"Lbla", "Lblxx", "LblSt2", "Lblb",
                                                "Lblx", "Lblc",  "Lbl0"};
 
 class SpokenEquationTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(SpokenEquationTest, ReadsTheRowAsShown) {
     const RowCase& c = GetParam();
-    const std::vector<std::string>& labels = c.labels.empty() ? kDesignOrder : c.labels;
+    const std::vector<std::string>& labels = c.labels.empty() ? kGeneralForm : c.labels;
     ASSERT_EQ(labels.size(), c.captions.size());
     std::vector<RowCaption> row;
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -140,7 +140,7 @@ const std::vector<RowCase> kRows = {
             {"3", "x", "2", "-8", "x", "+0", "=0"},
             {},
             "три икс квадрат минус восемь икс плюс ноль равно нулю"},
-    // The design's placeholders, before the first problem.
+    // The window's placeholders, before the first problem.
     RowCase{"LettersPassThrough",
             {"a", "x", "2", "+b", "x", "+c", "=0"},
             {},

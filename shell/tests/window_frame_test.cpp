@@ -33,7 +33,7 @@ const ControlSpec& frameControl(std::string_view name) {
     return *found;
 }
 
-// The shared controls as the window's design places them.
+// The shared controls as the frame table places them.
 struct FrameRow {
     std::string_view name;
     ControlKind kind;
@@ -89,10 +89,10 @@ constexpr std::array<FrameRow, 23> kFrameRows = {{
 
 class FrameRowTest : public ::testing::TestWithParam<FrameRow> {};
 
-INSTANTIATE_TEST_SUITE_P(Design, FrameRowTest, ::testing::ValuesIn(kFrameRows),
+INSTANTIATE_TEST_SUITE_P(Frame, FrameRowTest, ::testing::ValuesIn(kFrameRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(FrameRowTest, StandsAsDesigned) {
+TEST_P(FrameRowTest, StandsAsTheTableSays) {
     const FrameRow& row = GetParam();
     const ControlSpec& c = frameControl(row.name);
     EXPECT_EQ(c.kind, row.kind);
@@ -109,7 +109,7 @@ TEST_P(FrameRowTest, StandsAsDesigned) {
     EXPECT_EQ(c.align, row.align);
 }
 
-TEST(FrameTest, HoldsTheTimerTheShapeAndTheControlsOfTheDesign) {
+TEST(FrameTest, HoldsTheTimerTheShapeAndTheSharedControls) {
     const auto frame = drill::frameControls();
     EXPECT_EQ(frame.size(), kFrameRows.size() + 2);
 

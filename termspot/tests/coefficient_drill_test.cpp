@@ -449,7 +449,7 @@ TEST(OnLoadTest, GivesTheRow54PointsAndTheExponentHalfPlusFive) {
         EXPECT_EQ(view.getFontSize(label), 54) << label;
     }
     EXPECT_EQ(view.getFontSize("LblSt2"), 32);
-    // The labels resize in place; the design's left edges stay until Start.
+    // The labels resize in place; the table's left edges stay until Start.
     for (const std::string_view label : kEquationLabels) {
         EXPECT_EQ(view.getLeft(label), view.control(label).design.left) << label;
     }

@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
 
-    // The faces the design names are missing on Linux; their stand-ins must be
+    // The faces the tables name are missing on Linux; their stand-ins must be
     // narrow enough for the labels that do not size themselves.
     void fixedLabelsHoldTheirCaptions_data() {
         QTest::addColumn<QString>("name");

@@ -133,12 +133,12 @@ private slots:
     }
 
     void aSelfSizingLabelFollowsItsFontSize() {
-        const double designWidth = view().getWidth("Lbla");
-        const int designHeight = widget("Lbla")->height();
+        const double widthAtLoad = view().getWidth("Lbla");
+        const int heightAtLoad = widget("Lbla")->height();
         view().setFontSize("Lbla", 54);
         QCOMPARE(view().getFontSize("Lbla"), 54.0);
-        QVERIFY(view().getWidth("Lbla") < designWidth);
-        QVERIFY(widget("Lbla")->height() < designHeight);
+        QVERIFY(view().getWidth("Lbla") < widthAtLoad);
+        QVERIFY(widget("Lbla")->height() < heightAtLoad);
         QCOMPARE(view().getWidth("Lbla"), widget("Lbla")->width() * 15.0);
         QCOMPARE(view().getLeft("Lbla"), 1935.0);
         QCOMPARE(widget("Lbla")->y(), 240);
@@ -178,7 +178,7 @@ private slots:
     void leftEdgesKeepTheirFractionAndStandAtTheNearestPixel_data() {
         QTest::addColumn<double>("twips");
         QTest::addColumn<int>("pixels");
-        QTest::newRow("design left") << 1935.0 << 129;
+        QTest::newRow("the table's left") << 1935.0 << 129;
         QTest::newRow("half a twip") << 1234.5 << 82;
         QTest::newRow("a centred row") << 3212.25 << 214;
         QTest::newRow("half a pixel rounds up") << 22.5 << 2;
