@@ -8,12 +8,13 @@ namespace rootsnap {
 namespace {
 
 using drill::Int16;
+namespace row = drill::row;
 
 constexpr std::array<std::string_view, 2> kAnswerFields = {controls::kText4, controls::kText5};
 constexpr std::array<std::string_view, 2> kEmptyingOrder = {controls::kText5, controls::kText4};
 
 // Left to right as the row reads: x^2 + p x + q = 0, the 1 before x^2 not shown.
-constexpr std::span<const std::string_view> kEquationRow = drill::row::kGeneralForm;
+constexpr std::span<const std::string_view> kEquationRow = row::kGeneralForm;
 
 constexpr std::string_view kCourierNew = "Courier New";
 constexpr Int16 kLargestRoot = 9;
@@ -99,8 +100,8 @@ void RootPairDrill::newProblem() {
 
     p_ = static_cast<Int16>(-(x1_ + x2_));
     q_ = static_cast<Int16>(x1_ * x2_);
-    view_.setCaption(drill::row::kB, drill::termCaption(p_));
-    view_.setCaption(drill::row::kC, drill::constantCaption(q_));
+    view_.setCaption(row::kB, drill::termCaption(p_));
+    view_.setCaption(row::kC, drill::constantCaption(q_));
     layoutEquation();
     view_.setFocus(controls::kText4);
 }
@@ -112,8 +113,8 @@ std::span<const std::string_view> RootPairDrill::equationLabels() const {
 void RootPairDrill::layoutEquation() {
     // The coefficient of x^2 is always 1 and is not shown; a 1-twip Lbla keeps
     // the row's first edge where the centring puts it.
-    view_.setCaption(drill::row::kA, "");
-    view_.setWidth(drill::row::kA, 1);
+    view_.setCaption(row::kA, "");
+    view_.setWidth(row::kA, 1);
     drill::layoutEquationRow(view_, kEquationRow);
 }
 
@@ -128,8 +129,8 @@ drill::Verdict RootPairDrill::checkAnswer() const {
 }
 
 void RootPairDrill::onStart() {
-    view_.setFontName(drill::row::kB, kCourierNew);
-    view_.setFontName(drill::row::kC, kCourierNew);
+    view_.setFontName(row::kB, kCourierNew);
+    view_.setFontName(row::kC, kCourierNew);
 }
 
 void RootPairDrill::onNext() {
