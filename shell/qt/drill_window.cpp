@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <mutex>
+#include <optional>
 
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_style.h"
@@ -52,6 +53,22 @@ void identifyProgram(QWidget& window, const QString& desktopId) {
     window.setWindowIcon(QIcon::fromTheme(desktopId));
 }
 
+// The font of the answer fields, the text boxes that stand on the form itself,
+// or null if the window has none. Every control is made in its parent's font
+// before it takes its own, and a text box sets up the font it is made in; with
+// this one as the window's, that is the font it then draws in. Every other
+// control sets its own face, size and style, and Frame1 shows no caption, so
+// nothing draws in the window's font itself.
+std::optional<QFont> answerFieldFont(const std::vector<drill::ControlSpec>& rows) {
+    for (const drill::ControlSpec& row : rows) {
+        if (row.kind == drill::ControlKind::TextBox && row.parent.empty() &&
+            !row.fontFace.empty()) {
+            return fontOf(row);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void prepareApplication(QApplication& app) {
@@ -61,6 +78,11 @@ void prepareApplication(QApplication& app) {
 }
 
 DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
+    : DrillWindow(design, LoadFollows{}, parent) {
+    loaded();
+}
+
+DrillWindow::DrillWindow(const drill::WindowDesign& design, LoadFollows, QWidget* parent)
     : QWidget(parent, kFormFlags) {
     installFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
@@ -76,6 +98,9 @@ DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
     resize(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
 
     const std::vector<drill::ControlSpec> rows = drill::windowControls(design);
+    if (const std::optional<QFont> font = answerFieldFont(rows)) {
+        setFont(*font);
+    }
     const std::vector<BuiltControl> built = buildControls(*this, rows);
     nameControls(built, drill::windowAccessibleNames(design));
     for (const BuiltControl& control : built) {
@@ -87,6 +112,10 @@ DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
 }
 
 DrillWindow::~DrillWindow() = default;
+
+void DrillWindow::loaded() {
+    view_->releaseFitting();
+}
 
 drill::DrillView& DrillWindow::view() {
     return *view_;
@@ -127,6 +156,11 @@ void DrillWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void DrillWindow::showEvent(QShowEvent* event) {
+    loaded();
+    QWidget::showEvent(event);
 }
 
 std::uint32_t secondsSinceMidnight() {

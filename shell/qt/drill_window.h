@@ -33,7 +33,16 @@ class DrillWindow : public QWidget {
     Q_OBJECT
 public:
     explicit DrillWindow(const drill::WindowDesign& design, QWidget* parent = nullptr);
+    // For a window that its program loads before showing it: its self-sizing
+    // labels are measured when loaded() is called, or earlier where the load
+    // asks their widths, so that none is measured in a font the load replaces.
+    struct LoadFollows {};
+    DrillWindow(const drill::WindowDesign& design, LoadFollows, QWidget* parent = nullptr);
     ~DrillWindow() override;
+
+    // The program's load is done: measures the labels it left unmeasured, and
+    // from now on every label as soon as its caption or font changes.
+    void loaded();
 
     drill::DrillView& view();
     // Routes button clicks, text changes and Timer1's ticks to the cycle.
@@ -44,6 +53,8 @@ public:
 protected:
     // Enter presses the default button (Start) while it is shown.
     void keyPressEvent(QKeyEvent* event) override;
+    // A window shown before loaded() measures its labels first.
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<WidgetDrillView> view_;
@@ -62,9 +73,11 @@ template <class Drill>
 class DrillApp {
 public:
     explicit DrillApp(const drill::WindowDesign& design)
-        : window_(design), program_(window_.view(), design, systemDecimalSeparator()) {
+        : window_(design, DrillWindow::LoadFollows{}),
+          program_(window_.view(), design, systemDecimalSeparator()) {
         window_.connectCycle(program_.cycle());
         program_.cycle().load(secondsSinceMidnight());
+        window_.loaded();
     }
     // The program ends before its window; nothing may reach it after that.
     ~DrillApp() { window_.disconnectCycle(); }

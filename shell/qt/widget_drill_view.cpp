@@ -29,14 +29,17 @@ WidgetDrillView::WidgetDrillView(std::span<const BuiltControl> built) {
         control.top = made.row.top;
         control.width = made.row.width;
         control.height = made.row.height;
+        control.tableHeight = made.row.height;
         if (made.timer != nullptr && timer_ == nullptr) {
             timer_ = made.timer;
         }
         index_.emplace(control.name, controls_.size());
         controls_.push_back(std::move(control));
     }
+    // Every self-sizing label is measured once its size is needed or the
+    // fitting is released.
     for (Control& control : controls_) {
-        fitCaption(control);
+        captionChanged(control);
     }
 }
 
@@ -70,19 +73,48 @@ void WidgetDrillView::place(Control& control) {
     }
 }
 
-void WidgetDrillView::fitCaption(Control& control) {
+void WidgetDrillView::captionChanged(Control& control) {
     if (!control.autoSize || control.label == nullptr) {
         return;
     }
-    // The label grows or shrinks to the right and down; its left and top stay.
-    control.label->ensurePolished();
-    const QSize size = control.label->sizeHint();
-    // QLabel keeps one character's room for an empty caption; an empty label of
-    // the drills has no width at all.
-    const int width = control.label->text().isEmpty() ? 0 : size.width();
-    control.width = width * drill::kTwipsPerPixel;
-    control.height = size.height() * drill::kTwipsPerPixel;
+    if (fittingHeld_) {
+        control.fitPending = true;
+    } else {
+        fitCaption(control);
+    }
+}
+
+void WidgetDrillView::fitCaption(Control& control) {
+    control.fitPending = false;
+    if (control.label->text().isEmpty()) {
+        // QLabel keeps one character's room for an empty caption; an empty label
+        // of the drills has no width at all, and it keeps its table height. Nothing of
+        // it is drawn, so its font need not be set up to measure it.
+        control.width = 0;
+        control.height = control.tableHeight;
+    } else {
+        // The label grows or shrinks to the right and down; its left and top stay.
+        control.label->ensurePolished();
+        const QSize size = control.label->sizeHint();
+        control.width = size.width() * drill::kTwipsPerPixel;
+        control.height = size.height() * drill::kTwipsPerPixel;
+    }
     place(control);
+}
+
+void WidgetDrillView::fitIfPending(const Control& control) const {
+    if (control.fitPending) {
+        // The measured size is what the label has had all along, only not yet
+        // worked out.
+        const_cast<WidgetDrillView*>(this)->fitCaption(const_cast<Control&>(control));
+    }
+}
+
+void WidgetDrillView::releaseFitting() {
+    fittingHeld_ = false;
+    for (Control& control : controls_) {
+        fitIfPending(control);
+    }
 }
 
 void WidgetDrillView::setCaption(std::string_view name, std::string_view caption) {
@@ -92,7 +124,7 @@ void WidgetDrillView::setCaption(std::string_view name, std::string_view caption
     }
     if (control->label != nullptr) {
         control->label->setText(toQString(caption));
-        fitCaption(*control);
+        captionChanged(*control);
     } else if (control->button != nullptr) {
         control->button->setText(toQString(caption));
     } else if (control->edit != nullptr) {
@@ -175,12 +207,18 @@ void WidgetDrillView::setLeft(std::string_view name, double twips) {
 
 double WidgetDrillView::getWidth(std::string_view name) const {
     const Control* control = require(name);
-    return control == nullptr ? 0.0 : control->width;
+    if (control == nullptr) {
+        return 0.0;
+    }
+    fitIfPending(*control);
+    return control->width;
 }
 
 void WidgetDrillView::setWidth(std::string_view name, double twips) {
     Control* control = require(name);
     if (control != nullptr) {
+        // The height stays the measured one; only the width is the logic's.
+        fitIfPending(*control);
         control->width = twips;
         place(*control);
     }
@@ -194,7 +232,7 @@ void WidgetDrillView::setFontName(std::string_view name, std::string_view face) 
     QFont font = control->widget->font();
     font.setFamily(toQString(face));
     control->widget->setFont(font);
-    fitCaption(*control);
+    captionChanged(*control);
 }
 
 void WidgetDrillView::setFontSize(std::string_view name, double points) {
@@ -205,7 +243,7 @@ void WidgetDrillView::setFontSize(std::string_view name, double points) {
     QFont font = control->widget->font();
     font.setPointSizeF(points);
     control->widget->setFont(font);
-    fitCaption(*control);
+    captionChanged(*control);
 }
 
 double WidgetDrillView::getFontSize(std::string_view name) const {

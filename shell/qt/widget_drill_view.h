@@ -23,7 +23,8 @@ namespace drillqt {
 // The DrillView of a window whose controls are real widgets. Each control keeps
 // its place and size in twips, left fractional if need be; its widget stands at
 // the nearest whole pixels. A self-sizing label takes the size of its caption in
-// its font as soon as either changes, and at the start.
+// its font as soon as either changes, once the first fitting is released (see
+// releaseFitting).
 class WidgetDrillView final : public drill::DrillView {
 public:
     struct Control {
@@ -39,6 +40,11 @@ public:
         double top = 0;
         double width = 0;
         double height = 0;
+        // The row's own height, which an empty self-sizing caption keeps.
+        double tableHeight = 0;
+        // A self-sizing label whose caption or font changed while fitting was
+        // held, and which has not been measured since.
+        bool fitPending = false;
     };
 
     explicit WidgetDrillView(std::span<const BuiltControl> built);
@@ -67,6 +73,14 @@ public:
     const Control* find(std::string_view name) const;
     // Timer1, or null if the table has no timer.
     QTimer* timer() const { return timer_; }
+    // A new view holds the fitting of its self-sizing labels: until it is
+    // released, a label whose caption or font changes is measured only once its
+    // size is needed, when its width is asked or set. Releasing measures the
+    // labels left unmeasured and ends the hold. A window releases it once its
+    // program's load is done, so that the fonts that the load replaces are never
+    // set up for measuring; each label's size is the same as if it had been
+    // measured at every change.
+    void releaseFitting();
 
 private:
     struct NameHash {
@@ -81,11 +95,15 @@ private:
     Control* require(std::string_view name);
     const Control* require(std::string_view name) const;
     void place(Control& control);
+    // A self-sizing label's caption or font has changed.
+    void captionChanged(Control& control);
     void fitCaption(Control& control);
+    void fitIfPending(const Control& control) const;
 
     std::vector<Control> controls_;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
     QTimer* timer_ = nullptr;
+    bool fittingHeld_ = true;
 };
 
 }  // namespace drillqt

@@ -158,7 +158,7 @@ void WindowDesignTest::everyControlIsShownEnabledAndFocusableAsItsRowSays() {
 
 // Places are relative to the parent. A self-sizing label keeps its row's left
 // and top and takes the size of its caption in its font; an empty caption
-// takes no width at all.
+// takes no width at all and keeps its row's height.
 void WindowDesignTest::everyControlStandsWhereItsRowPutsIt_data() {
     addRowsOfKinds(kWidgetKinds);
 }
@@ -170,8 +170,9 @@ void WindowDesignTest::everyControlStandsWhereItsRowPutsIt() {
     if (r.autoSize) {
         auto* label = qobject_cast<QLabel*>(widget(name));
         QVERIFY2(label != nullptr, "only labels size themselves");
-        const int width = label->text().isEmpty() ? 0 : label->sizeHint().width();
-        QCOMPARE(placed.size(), QSize(width, label->sizeHint().height()));
+        const QSize size =
+            label->text().isEmpty() ? QSize(0, expectedPixels(r.height)) : label->sizeHint();
+        QCOMPARE(placed.size(), size);
     } else {
         QCOMPARE(placed.size(), QSize(expectedPixels(r.width), expectedPixels(r.height)));
     }

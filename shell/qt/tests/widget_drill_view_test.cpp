@@ -130,6 +130,8 @@ private slots:
         view().setCaption("Lbla", "");
         QCOMPARE(view().getWidth("Lbla"), 0.0);
         QCOMPARE(widget("Lbla")->width(), 0);
+        // Its row's height, 1590 twips, whatever height its last caption had.
+        QCOMPARE(widget("Lbla")->height(), 106);
     }
 
     void aSelfSizingLabelFollowsItsFontSize() {
@@ -173,6 +175,35 @@ private slots:
         QCOMPARE(widget("Lbla")->width(), 0);
         view().setCaption("Lbla", "5");
         QVERIFY(view().getWidth("Lbla") > 15.0);
+    }
+
+    // A window that waits for its load measures its labels later, not
+    // differently: a width asked during the load is already the measured one,
+    // and once loaded every label stands as in a window that measured each
+    // change at once.
+    void aWindowThatWaitsForItsLoadEndsAsOneThatMeasuredAtOnce() {
+        DrillWindow loading(testDesign(), DrillWindow::LoadFollows{});
+        const auto change = [](drill::DrillView& changed) {
+            changed.setFontSize("Lbla", 54);
+            changed.setCaption("Lbla", "-17");
+            changed.setCaption("Label12", "Неправильно!");
+            changed.setWidth("Label12", 600);
+            changed.setCaption("Label7", "");
+            changed.setFontName("Label6", "DejaVu Sans");
+        };
+        change(loading.view());
+        change(view());
+        QCOMPARE(loading.view().getWidth("Lbla"), view().getWidth("Lbla"));
+        QCOMPARE(loading.view().getWidth("Label12"), 600.0);
+
+        loading.loaded();
+        const QList<QLabel*> labels = window_->findChildren<QLabel*>();
+        QVERIFY(!labels.isEmpty());
+        for (const QLabel* label : labels) {
+            const auto* twin = loading.findChild<QLabel*>(label->objectName());
+            QVERIFY(twin != nullptr);
+            QVERIFY2(twin->geometry() == label->geometry(), qPrintable(label->objectName()));
+        }
     }
 
     void leftEdgesKeepTheirFractionAndStandAtTheNearestPixel_data() {
