@@ -1,53 +1,83 @@
 #!/usr/bin/env bash
-# Times the programs' start-up and measures their peak memory against a minimal
-# Qt Widgets window:
-#   tools/measure-startup.sh [build-dir] [rounds]      (default: build, 20)
+# Times the programs' start-up and measures their peak memory against two
+# yardstick windows:
+#   tools/measure-startup.sh [--no-build] [build-dir] [rounds]   (default: build, 20)
 #
 # What is measured: each program's launcher (build-dir/bench/launch_<program>)
 # is the program's own main, runProgram with the same application, style,
 # window, load and show, plus a hook that quits the event loop right after the
-# window's first paint. The yardstick, build-dir/bench/minimal_window, is one
-# QWidget of Form1's size with one QLabel, ended by the same hook. So every run
-# covers the same span, from exec to exit: loading the libraries, making the
+# window's first paint. The first yardstick, build-dir/bench/minimal_window, is
+# one QWidget of Form1's size with one QLabel: the least a Qt Widgets program
+# with a window does. The second, build-dir/bench/hand_written_window, is
+# Rootwork's window as it stands after its load written by hand, with the same
+# widgets, fonts and look and no table: what the programs themselves cost
+# beyond the window they show. Both end by the same hook, so every run covers
+# the same span, from exec to exit: loading the libraries, making the
 # application and the window, the first paint, and the teardown.
 #
 # build-dir/bench/measure_run starts each run and waits for it: wall time from
 # fork to the end of the wait, processor time (user and system) and the peak
 # resident set, all from wait4. Each round runs every executable once, starting
 # one further along the list each round so that none always runs first; one
-# round before the measured ones warms the caches and is thrown away. The
-# figures printed are medians over the rounds and their ratios to the minimal
-# window's. On a busy machine the wall times stretch with the load; the
-# processor times much less so. All runs use the off-screen platform, so no
-# display is needed.
+# round before the measured ones warms the caches and is thrown away. Each
+# ratio is worked out within each round, where the runs it compares followed
+# one another, and printed as the median of the rounds with the interquartile
+# range beside it. On a busy machine the wall times stretch with the load; the
+# processor times much less so (pinning helps: taskset -c 3 tools/...). All
+# runs use the off-screen platform, so no display is needed.
+#
+# --no-build measures what build-dir already holds, without configuring or
+# building anything (ctest runs it so, for one round).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+    echo "usage: tools/measure-startup.sh [--no-build] [build-dir] [rounds]" >&2
+    exit 2
+}
+
+build=yes
+if [[ "${1:-}" == --no-build ]]; then
+    build=no
+    shift
+fi
 build_dir=${1:-build}
 rounds=${2:-20}
-if ! [[ "$rounds" =~ ^[1-9][0-9]*$ ]]; then
-    echo "usage: tools/measure-startup.sh [build-dir] [rounds]" >&2
-    exit 2
+if (($# > 2)) || ! [[ "$rounds" =~ ^[1-9][0-9]*$ ]]; then
+    usage
 fi
 
-if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-    if [[ "$build_dir" != build ]]; then
-        echo "measure-startup: $build_dir is not a configured build directory" >&2
-        exit 2
+runs=(minimal_window hand_written_window)
+if [[ $build == yes ]]; then
+    if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
+        if [[ "$build_dir" != build ]]; then
+            echo "measure-startup: $build_dir is not a configured build directory" >&2
+            exit 2
+        fi
+        tools/setup.sh
+        cmake --preset default >/dev/null
     fi
-    tools/setup.sh
-    cmake --preset default >/dev/null
+    # Only the programs this build configures have a launcher.
+    known_targets=$(cmake --build "$build_dir" --target help)
+    for program in termspot rootwork rootsnap; do
+        if grep -q "launch_$program" <<<"$known_targets"; then
+            runs+=("launch_$program")
+        fi
+    done
+    cmake --build "$build_dir" --target measure_run "${runs[@]}" >/dev/null
+else
+    for program in termspot rootwork rootsnap; do
+        if [[ -x "$build_dir/bench/launch_$program" ]]; then
+            runs+=("launch_$program")
+        fi
+    done
+    for name in measure_run "${runs[@]}"; do
+        if [[ ! -x "$build_dir/bench/$name" ]]; then
+            echo "measure-startup: $build_dir/bench/$name is not built" >&2
+            exit 2
+        fi
+    done
 fi
-
-# Only the programs this build configures have a launcher.
-runs=(minimal_window)
-known_targets=$(cmake --build "$build_dir" --target help)
-for program in termspot rootwork rootsnap; do
-    if grep -q "launch_$program" <<<"$known_targets"; then
-        runs+=("launch_$program")
-    fi
-done
-cmake --build "$build_dir" --target measure_run "${runs[@]}" >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
@@ -64,25 +94,76 @@ for ((round = 0; round <= rounds; round++)); do
             exit 1
         fi
         if ((round > 0)); then
+            # Line r of each file is round r, so that rounds can be paired.
             echo "$figures" >>"$work/$name"
         fi
     done
 done
 
-# The median of one column of a run's figures.
-median() {
-    cut -d ' ' -f "$2" "$work/$1" | sort -g |
-        awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# Prints "median q1 q3" of the numbers on standard input, one a line; the
+# quartiles are the medians of the lower and the upper half.
+spread() {
+    sort -g | awk '
+        function med(from, to,   n, m) {
+            n = to - from + 1
+            m = from + int((n - 1) / 2)
+            return (n % 2) ? v[m] : (v[m] + v[m + 1]) / 2
+        }
+        { v[NR] = $1 }
+        END {
+            half = int(NR / 2)
+            if (NR == 1) { print v[1], v[1], v[1]; exit }
+            print med(1, NR), med(1, half), med(NR - half + 1, NR)
+        }'
 }
 
-base_wall=$(median minimal_window 1)
-base_cpu=$(median minimal_window 2)
-base_peak=$(median minimal_window 3)
-echo "Start-up from exec to exit after the first paint, and peak memory:"
-echo "medians of $rounds alternating rounds, QT_QPA_PLATFORM=offscreen."
-printf '%-15s %9s %6s %9s %6s %10s %6s\n' "" "wall ms" ratio "cpu ms" ratio "peak KiB" ratio
+# The spread of one column of a run's figures.
+figure() {
+    cut -d ' ' -f "$2" "$work/$1" | spread
+}
+
+# The spread of the per-round ratio of one column: run $1 over run $2.
+ratio() {
+    paste -d ' ' "$work/$1" "$work/$2" |
+        awk -v c="$3" '{ n = split($0, f, " "); print f[c] / f[c + n / 2] }' | spread
+}
+
+# "1.52× (1.49–1.55)" from "median q1 q3".
+show_ratio() {
+    awk '{ printf "%.2f× (%.2f–%.2f)", $1, $2, $3 }'
+}
+
+fonts=unknown
+if command -v fc-list >/dev/null; then
+    fonts=$(fc-list --format '%{file}\n' | sort -u | wc -l)
+fi
+
+echo "Start-up from exec to exit after the first paint, and peak memory;"
+echo "$rounds alternating rounds, QT_QPA_PLATFORM=offscreen, $fonts font files."
+echo
+echo "Medians of the rounds:"
+printf '  %-20s %9s %9s %10s\n' "" "wall ms" "cpu ms" "peak KiB"
 for name in "${runs[@]}"; do
-    awk -v n="${name#launch_}" -v w="$(median "$name" 1)" -v c="$(median "$name" 2)" \
-        -v p="$(median "$name" 3)" -v bw="$base_wall" -v bc="$base_cpu" -v bp="$base_peak" \
-        'BEGIN { printf "%-15s %9.1f %5.2fx %9.1f %5.2fx %10d %5.2fx\n", n, w, w / bw, c, c / bc, p, p / bp }'
+    read -r wall _ <<<"$(figure "$name" 1)"
+    read -r cpu _ <<<"$(figure "$name" 2)"
+    read -r peak _ <<<"$(figure "$name" 3)"
+    printf '  %-20s %9.1f %9.1f %10.0f\n' "${name#launch_}" "$wall" "$cpu" "$peak"
 done
+echo
+echo "Ratios within each round: median of the rounds (interquartile range)."
+for name in "${runs[@]}"; do
+    if [[ $name != launch_* ]]; then
+        continue
+    fi
+    echo "  ${name#launch_}"
+    echo "    over the one-label window:    wall $(ratio "$name" minimal_window 1 | show_ratio)," \
+        "cpu $(ratio "$name" minimal_window 2 | show_ratio)," \
+        "peak memory $(ratio "$name" minimal_window 3 | show_ratio)"
+    echo "    over the hand-written window: wall $(ratio "$name" hand_written_window 1 | show_ratio)," \
+        "cpu $(ratio "$name" hand_written_window 2 | show_ratio)," \
+        "peak memory $(ratio "$name" hand_written_window 3 | show_ratio)"
+done
+echo "  hand-written window"
+echo "    over the one-label window:    wall $(ratio hand_written_window minimal_window 1 | show_ratio)," \
+    "cpu $(ratio hand_written_window minimal_window 2 | show_ratio)," \
+    "peak memory $(ratio hand_written_window minimal_window 3 | show_ratio)"

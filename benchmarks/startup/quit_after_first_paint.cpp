@@ -1,4 +1,4 @@
-#include "benchmarks/quit_after_first_paint.h"
+#include "benchmarks/startup/quit_after_first_paint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "benchmarks/quit_after_first_paint.h"
+#include "benchmarks/startup/quit_after_first_paint.h"
 
 namespace {
 
