@@ -5,77 +5,58 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string_view>
 
 #include "benchmarks/call_times.h"
-#include "benchmarks/light_drill_view.h"
 #include "benchmarks/pupil.h"
 #include "shell/control_spec.h"
 #include "shell/drill_cycle.h"
-#include "shell/drill_program.h"
-#include "shell/window_frame.h"
+#include "shell/testing/program_on_fake_view.h"
 
+// One program's logic on the state-only fake window, driven as a pupil drives
+// the window: loaded with a fixed seed and started, then solved and moved on
+// problem by problem.
 namespace drillbench {
 
-// One program's logic on the light view, driven as a pupil drives the window:
-// loaded with a fixed seed and started, then solved and moved on problem by
-// problem.
 template <class Drill>
-class CoreRun {
-public:
-    CoreRun(const drill::WindowDesign& design, std::uint32_t seed)
-        : view_(drill::windowControls(design)), program_(view_, design, ",") {
-        view_.onTextChanged = [this](std::string_view field) {
-            program_.cycle().textChanged(field);
-        };
-        program_.cycle().load(seed);
-        program_.cycle().click(drill::controls::kStart);
-    }
+using Run = drill::testing::ProgramOnFakeView<Drill>;
 
-    CoreRun(const CoreRun&) = delete;
-    CoreRun& operator=(const CoreRun&) = delete;
+// The window's load with the seed, then Start.
+template <class Drill>
+void start(Run<Drill>& run, std::uint32_t seed) {
+    run.load(seed);
+    run.click(drill::controls::kStart);
+}
 
-    // Types the right answer and checks it; false if the cycle did not take it.
-    bool solve() {
-        typeRightAnswer<Drill>(view_, program_.drill());
-        program_.cycle().click(drill::controls::kCheck);
-        return program_.cycle().state() == drill::CycleState::Solved;
-    }
+// Types the right answer and checks it; false if the cycle did not take it.
+template <class Drill>
+bool solve(Run<Drill>& run) {
+    typeRightAnswer<Drill>(run.view(), run.drill());
+    run.click(drill::controls::kCheck);
+    return run.cycle().state() == drill::CycleState::Solved;
+}
 
-    void next() { program_.cycle().click(drill::controls::kNext); }
-
-    // Solves and moves on until the given problem is on screen; false if a solve
-    // failed.
-    bool advanceTo(int problem) {
-        while (problemNumber() < problem) {
-            if (!solve()) {
-                return false;
-            }
-            next();
+// Solves and moves on until the predicate holds for the problem on screen;
+// false if a solve failed or lastProblem came first.
+template <class Drill>
+bool advanceUntil(Run<Drill>& run, const std::function<bool(Run<Drill>&)>& reached,
+                  int lastProblem) {
+    while (!reached(run)) {
+        if (run.score().problemNumber() >= lastProblem || !solve(run)) {
+            return false;
         }
-        return problemNumber() == problem;
+        run.click(drill::controls::kNext);
     }
-    // Solves and moves on until the predicate holds for the problem on screen;
-    // false if a solve failed or lastProblem came first.
-    bool advanceUntil(const std::function<bool(CoreRun&)>& reached, int lastProblem) {
-        while (!reached(*this)) {
-            if (problemNumber() >= lastProblem || !solve()) {
-                return false;
-            }
-            next();
-        }
-        return true;
-    }
+    return true;
+}
 
-    int problemNumber() const { return program_.score().problemNumber(); }
-    Drill& drill() { return program_.drill(); }
-    drill::DrillCycle& cycle() { return program_.cycle(); }
-    LightDrillView& view() { return view_; }
-
-private:
-    LightDrillView view_;
-    drill::DrillProgram<Drill> program_;
-};
+// Solves and moves on until the given problem is on screen; false if a solve
+// failed.
+template <class Drill>
+bool advanceTo(Run<Drill>& run, int problem) {
+    return advanceUntil<Drill>(
+        run, [problem](Run<Drill>& r) { return r.score().problemNumber() >= problem; }, problem) &&
+           run.score().problemNumber() == problem;
+}
 
 // Runs body once per iteration, timing each call on its own.
 template <class Body>
@@ -91,24 +72,27 @@ void timeEachCall(benchmark::State& state, Body&& body) {
 // one, so that every click lies within the 500 problems of a run.
 inline constexpr int kProblemsPerRun = 400;
 
-// The Next click of the cycle on the light view, the solving before it excluded.
+// The Next click of the cycle on the fake window, the solving before it
+// excluded.
 template <class Drill>
 void benchmarkNextClicks(benchmark::State& state, const drill::WindowDesign& design,
                          std::uint32_t seed) {
-    std::optional<CoreRun<Drill>> run;
-    run.emplace(design, seed);
+    std::optional<Run<Drill>> run;
+    run.emplace(design);
+    start(*run, seed);
     CallTimes times;
     for (auto _ : state) {
         state.PauseTiming();
-        if (run->problemNumber() >= kProblemsPerRun) {
-            run.emplace(design, ++seed);
+        if (run->score().problemNumber() >= kProblemsPerRun) {
+            run.emplace(design);
+            start(*run, ++seed);
         }
-        if (!run->solve()) {
+        if (!solve(*run)) {
             state.SkipWithError("the right answer was not taken");
             break;
         }
         state.ResumeTiming();
-        times.time([&] { run->next(); });
+        times.time([&] { run->click(drill::controls::kNext); });
     }
     times.report(state);
 }

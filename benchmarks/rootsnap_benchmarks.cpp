@@ -1,4 +1,4 @@
-// Rootsnap's logic on the light view: making an equation, early in a run, at the
+// Rootsnap's logic on the fake window: making an equation, early in a run, at the
 // last free pair of a sign digit and when a digit's pairs are all used up, and
 // checking the roots.
 
@@ -12,7 +12,7 @@
 namespace {
 
 using drill::Int16;
-using drillbench::CoreRun;
+using drillbench::Run;
 using rootsnap::RootPairDrill;
 
 constexpr std::uint32_t kSeed = 4321;
@@ -23,9 +23,9 @@ constexpr int kSecondStretchEnd = 287;
 
 // How many of the 36 pairs of the digit of the problem on screen are not yet
 // solved in its stretch.
-int freePairs(CoreRun<RootPairDrill>& run) {
+int freePairs(Run<RootPairDrill>& run) {
     const RootPairDrill& drill = run.drill();
-    const Int16 digit = drill.rotation().signDigitFor(run.problemNumber());
+    const Int16 digit = drill.rotation().signDigitFor(run.score().problemNumber());
     const bool negateSmaller = digit == 2 || digit == 4;
     const bool negateLarger = digit == 3 || digit == 4;
     int free = 0;
@@ -42,12 +42,14 @@ int freePairs(CoreRun<RootPairDrill>& run) {
 
 // Runs until the problem on screen has the given number of free pairs, in the
 // second stretch; tries further seeds when a run's patterns never lead there.
-bool reachFreePairs(std::optional<CoreRun<RootPairDrill>>& run, int wanted) {
+bool reachFreePairs(std::optional<Run<RootPairDrill>>& run, int wanted) {
     for (std::uint32_t seed = kSeed; seed < kSeed + 50; ++seed) {
-        run.emplace(rootsnap::windowDesign(), seed);
-        const bool reached = run->advanceUntil(
-            [&](CoreRun<RootPairDrill>& r) {
-                return r.problemNumber() >= RootPairDrill::kStretchLength && freePairs(r) == wanted;
+        run.emplace(rootsnap::windowDesign());
+        drillbench::start(*run, seed);
+        const bool reached = drillbench::advanceUntil<RootPairDrill>(
+            *run, 
+            [&](Run<RootPairDrill>& r) {
+                return r.score().problemNumber() >= RootPairDrill::kStretchLength && freePairs(r) == wanted;
             },
             kSecondStretchEnd);
         if (reached) {
@@ -58,8 +60,9 @@ bool reachFreePairs(std::optional<CoreRun<RootPairDrill>>& run, int wanted) {
 }
 
 void BM_RootsnapNewProblemEarly(benchmark::State& state) {
-    CoreRun<RootPairDrill> run(rootsnap::windowDesign(), kSeed);
-    if (!run.advanceTo(2)) {
+    Run<RootPairDrill> run(rootsnap::windowDesign());
+    drillbench::start(run, kSeed);
+    if (!drillbench::advanceTo(run, 2)) {
         state.SkipWithError("could not reach problem 2");
         return;
     }
@@ -69,12 +72,12 @@ BENCHMARK(BM_RootsnapNewProblemEarly);
 
 // One pair of the digit left: an attempt finds it one time in 36.
 void BM_RootsnapNewProblemLastFree(benchmark::State& state) {
-    std::optional<CoreRun<RootPairDrill>> run;
+    std::optional<Run<RootPairDrill>> run;
     if (!reachFreePairs(run, 1)) {
         state.SkipWithError("no problem with one free pair was reached");
         return;
     }
-    state.SetLabel("problem " + std::to_string(run->problemNumber()));
+    state.SetLabel("problem " + std::to_string(run->score().problemNumber()));
     drillbench::timeEachCall(state, [&] { run->drill().newProblem(); });
 }
 BENCHMARK(BM_RootsnapNewProblemLastFree);
@@ -82,18 +85,19 @@ BENCHMARK(BM_RootsnapNewProblemLastFree);
 // All 36 pairs of the digit solved in the stretch (one of the problems 285 to
 // 287): every pair of the digit is checked against the history first.
 void BM_RootsnapNewProblemExhausted(benchmark::State& state) {
-    std::optional<CoreRun<RootPairDrill>> run;
+    std::optional<Run<RootPairDrill>> run;
     if (!reachFreePairs(run, 0)) {
         state.SkipWithError("no problem with an exhausted digit was reached");
         return;
     }
-    state.SetLabel("problem " + std::to_string(run->problemNumber()));
+    state.SetLabel("problem " + std::to_string(run->score().problemNumber()));
     drillbench::timeEachCall(state, [&] { run->drill().newProblem(); });
 }
 BENCHMARK(BM_RootsnapNewProblemExhausted);
 
 void BM_RootsnapCheckRight(benchmark::State& state) {
-    CoreRun<RootPairDrill> run(rootsnap::windowDesign(), kSeed);
+    Run<RootPairDrill> run(rootsnap::windowDesign());
+    drillbench::start(run, kSeed);
     drillbench::typeRightAnswer(run.view(), run.drill());
     for (auto _ : state) {
         benchmark::DoNotOptimize(run.drill().checkAnswer());
@@ -102,7 +106,8 @@ void BM_RootsnapCheckRight(benchmark::State& state) {
 BENCHMARK(BM_RootsnapCheckRight);
 
 void BM_RootsnapCheckWrong(benchmark::State& state) {
-    CoreRun<RootPairDrill> run(rootsnap::windowDesign(), kSeed);
+    Run<RootPairDrill> run(rootsnap::windowDesign());
+    drillbench::start(run, kSeed);
     run.view().setText("Text4", "\t 7 , 8");
     run.view().setText("Text5", "-");
     for (auto _ : state) {

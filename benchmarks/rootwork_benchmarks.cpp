@@ -1,4 +1,4 @@
-// Rootwork's logic on the light view: making an equation, early in a run and at
+// Rootwork's logic on the fake window: making an equation, early in a run and at
 // its worst, and checking the roots.
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using drillbench::CoreRun;
+using drillbench::Run;
 using rootwork::Equation;
 using rootwork::RationalRootDrill;
 
@@ -40,8 +40,9 @@ int shownWithDigit(const RationalRootDrill& drill, int digit) {
 }
 
 void BM_RootworkNewProblemEarly(benchmark::State& state) {
-    CoreRun<RationalRootDrill> run(rootwork::windowDesign(), kSeed);
-    if (!run.advanceTo(2)) {
+    Run<RationalRootDrill> run(rootwork::windowDesign());
+    drillbench::start(run, kSeed);
+    if (!drillbench::advanceTo(run, 2)) {
         state.SkipWithError("could not reach problem 2");
         return;
     }
@@ -67,10 +68,11 @@ std::vector<Equation> rarestEquations(int digit) {
 
 // Runs to problem 349 until a run leaves one of the rarest equations as the one
 // free equation of the problem's digit; returns that equation.
-std::optional<Equation> reachRarestLastFree(std::optional<CoreRun<RationalRootDrill>>& run) {
+std::optional<Equation> reachRarestLastFree(std::optional<Run<RationalRootDrill>>& run) {
     for (std::uint32_t seed = kSeed; seed < kSeed + 1000; ++seed) {
-        run.emplace(rootwork::windowDesign(), seed);
-        if (!run->advanceTo(kLastFreeEquationProblem)) {
+        run.emplace(rootwork::windowDesign());
+        drillbench::start(*run, seed);
+        if (!drillbench::advanceTo(*run, kLastFreeEquationProblem)) {
             return std::nullopt;
         }
         const RationalRootDrill& drill = run->drill();
@@ -93,7 +95,7 @@ std::optional<Equation> reachRarestLastFree(std::optional<CoreRun<RationalRootDr
 // equations. newProblem leaves the history alone, so every call searches from
 // the same state.
 void BM_RootworkNewProblemLastFree(benchmark::State& state) {
-    std::optional<CoreRun<RationalRootDrill>> run;
+    std::optional<Run<RationalRootDrill>> run;
     const std::optional<Equation> free = reachRarestLastFree(run);
     if (!free) {
         state.SkipWithError("no run left a rarest equation free at problem 349");
@@ -106,7 +108,8 @@ void BM_RootworkNewProblemLastFree(benchmark::State& state) {
 BENCHMARK(BM_RootworkNewProblemLastFree);
 
 void BM_RootworkCheckRight(benchmark::State& state) {
-    CoreRun<RationalRootDrill> run(rootwork::windowDesign(), kSeed);
+    Run<RationalRootDrill> run(rootwork::windowDesign());
+    drillbench::start(run, kSeed);
     drillbench::typeRightAnswer(run.view(), run.drill());
     for (auto _ : state) {
         benchmark::DoNotOptimize(run.drill().checkAnswer());
@@ -115,7 +118,8 @@ void BM_RootworkCheckRight(benchmark::State& state) {
 BENCHMARK(BM_RootworkCheckRight);
 
 void BM_RootworkCheckWrong(benchmark::State& state) {
-    CoreRun<RationalRootDrill> run(rootwork::windowDesign(), kSeed);
+    Run<RationalRootDrill> run(rootwork::windowDesign());
+    drillbench::start(run, kSeed);
     for (const auto field : {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"}) {
         run.view().setText(field, " 12 345.5e-1 words");
     }

@@ -1,4 +1,4 @@
-// Termspot's logic on the light view: making a problem and checking an answer.
+// Termspot's logic on the fake window: making a problem and checking an answer.
 
 #include <benchmark/benchmark.h>
 
@@ -9,20 +9,22 @@
 
 namespace {
 
-using drillbench::CoreRun;
+using drillbench::Run;
 using termspot::CoefficientDrill;
 
 constexpr std::uint32_t kSeed = 4321;
 
 // The coefficients drawn, captioned and the seven labels laid out.
 void BM_TermspotNewProblem(benchmark::State& state) {
-    CoreRun<CoefficientDrill> run(termspot::windowDesign(), kSeed);
+    Run<CoefficientDrill> run(termspot::windowDesign());
+    drillbench::start(run, kSeed);
     drillbench::timeEachCall(state, [&] { run.drill().newProblem(); });
 }
 BENCHMARK(BM_TermspotNewProblem);
 
 void BM_TermspotCheckRight(benchmark::State& state) {
-    CoreRun<CoefficientDrill> run(termspot::windowDesign(), kSeed);
+    Run<CoefficientDrill> run(termspot::windowDesign());
+    drillbench::start(run, kSeed);
     drillbench::typeRightAnswer(run.view(), run.drill());
     for (auto _ : state) {
         benchmark::DoNotOptimize(run.drill().checkAnswer());
@@ -31,7 +33,8 @@ void BM_TermspotCheckRight(benchmark::State& state) {
 BENCHMARK(BM_TermspotCheckRight);
 
 void BM_TermspotCheckWrong(benchmark::State& state) {
-    CoreRun<CoefficientDrill> run(termspot::windowDesign(), kSeed);
+    Run<CoefficientDrill> run(termspot::windowDesign());
+    drillbench::start(run, kSeed);
     run.view().setText("Text4", "  -12,5 and some words");
     run.view().setText("Text5", "1/2");
     run.view().setText("Text6", "x");
@@ -41,7 +44,7 @@ void BM_TermspotCheckWrong(benchmark::State& state) {
 }
 BENCHMARK(BM_TermspotCheckWrong);
 
-// The whole Next click of the cycle on the light view.
+// The whole Next click of the cycle on the fake window.
 void BM_TermspotNextClick(benchmark::State& state) {
     drillbench::benchmarkNextClicks<CoefficientDrill>(state, termspot::windowDesign(), kSeed);
 }

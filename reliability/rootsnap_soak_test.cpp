@@ -47,9 +47,9 @@ bool mayExhaust(int problem) {
 
 class RootsnapAdapter {
 public:
-    explicit RootsnapAdapter(std::uint32_t seed) : program_(rootsnap::windowDesign(), seed) {}
+    explicit RootsnapAdapter(std::uint32_t seed) : program_(rootsnap::windowDesign()) { program_.load(seed); }
 
-    ProgramOnFakeWindow<RootPairDrill>& program() { return program_; }
+    drill::testing::ProgramOnFakeView<RootPairDrill>& program() { return program_; }
     const drill::WindowDesign& design() const { return rootsnap::windowDesign(); }
 
     std::string describe() {
@@ -139,7 +139,7 @@ private:
         return 1 + (pair.first < 0 ? 1 : 0) + (pair.second < 0 ? 2 : 0);
     }
 
-    ProgramOnFakeWindow<RootPairDrill> program_;
+    drill::testing::ProgramOnFakeView<RootPairDrill> program_;
     SignBlockCheck signBlocks_;
     std::set<std::pair<int, int>> stretch_;
     std::pair<int, int> justSolved_{0, 0};

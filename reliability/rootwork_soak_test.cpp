@@ -58,9 +58,9 @@ const std::vector<std::vector<std::string_view>>& answerShapes() {
 
 class RootworkAdapter {
 public:
-    explicit RootworkAdapter(std::uint32_t seed) : program_(rootwork::windowDesign(), seed) {}
+    explicit RootworkAdapter(std::uint32_t seed) : program_(rootwork::windowDesign()) { program_.load(seed); }
 
-    ProgramOnFakeWindow<RationalRootDrill>& program() { return program_; }
+    drill::testing::ProgramOnFakeView<RationalRootDrill>& program() { return program_; }
     const drill::WindowDesign& design() const { return rootwork::windowDesign(); }
 
     std::string describe() {
@@ -256,7 +256,7 @@ private:
         }
     }
 
-    ProgramOnFakeWindow<RationalRootDrill> program_;
+    drill::testing::ProgramOnFakeView<RationalRootDrill> program_;
     SignBlockCheck signBlocks_;
     std::vector<std::pair<Equation, int>> stretch_;
 };

@@ -1,14 +1,13 @@
 #pragma once
 
-// What the soak runs of the three programs share: a whole program on a fake
+// What the soak runs of the three programs share: a whole program on the fake
 // window, a score kept by the test's own arithmetic, the check of the equation
 // row's chaining, and the hostile answers an automated pupil mixes in.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -17,59 +16,20 @@
 #include <vector>
 
 #include "reliability/heap_use.h"
+#include "shell/clocks.h"
 #include "shell/control_spec.h"
-#include "shell/drill_cycle.h"
-#include "shell/drill_program.h"
 #include "shell/drill_score.h"
-#include "shell/testing/fake_drill_view.h"
-#include "shell/window_frame.h"
+#include "shell/drill_view.h"
+#include "shell/testing/program_on_fake_view.h"
+#include "shell/testing/state_drill_view.h"
 
 namespace reliability {
-
-using namespace std::string_literals;
 
 inline constexpr std::string_view kCheck = "Command1";
 inline constexpr std::string_view kStart = "Command2";
 inline constexpr std::string_view kNext = "Command3";
-inline constexpr std::string_view kVerdictLabel = "Label12";
 inline constexpr std::string_view kRight = "Правильно!";
 inline constexpr std::string_view kWrong = "Неправильно!";
-
-// One program as its window runs it, on the fake view: the real cycle, score,
-// clocks and drill, the program's own random source seeded as the load seeds it.
-template <class Drill>
-class ProgramOnFakeWindow {
-public:
-    ProgramOnFakeWindow(const drill::WindowDesign& design, std::uint32_t seed)
-        : controls_(drill::windowControls(design)), view_(controls_), program_(view_, design, ",") {
-        view_.onTextChanged = [this](std::string_view field) {
-            program_.cycle().textChanged(field);
-        };
-        program_.cycle().load(seed);
-    }
-
-    ProgramOnFakeWindow(const ProgramOnFakeWindow&) = delete;
-    ProgramOnFakeWindow& operator=(const ProgramOnFakeWindow&) = delete;
-
-    drill::testing::FakeDrillView& view() { return view_; }
-    const drill::testing::FakeDrillView& view() const { return view_; }
-    Drill& drill() { return program_.drill(); }
-    const Drill& drill() const { return const_cast<drill::DrillProgram<Drill>&>(program_).drill(); }
-    const drill::DrillScore& score() const { return program_.score(); }
-    drill::DrillCycle& cycle() { return program_.cycle(); }
-    const drill::ProblemClock& problemClock() const { return program_.problemClock(); }
-    const drill::TotalClock& totalClock() const { return program_.totalClock(); }
-
-    void click(std::string_view button) { program_.cycle().click(button); }
-    bool type(std::string_view field, std::string_view text) { return view_.type(field, text); }
-    bool checkShown() const { return view_.isVisible(kCheck); }
-    std::string verdict() const { return view_.getCaption(kVerdictLabel); }
-
-private:
-    std::vector<drill::ControlSpec> controls_;
-    drill::testing::FakeDrillView view_;
-    drill::DrillProgram<Drill> program_;
-};
 
 // The score of a run worked out by the test from the rules, without the
 // program's arithmetic: the mark table by attempts, the mean rounded to tenths
@@ -79,84 +39,22 @@ public:
     static constexpr int kCounterLimit = 32767;
     static constexpr int kMarkedProblems = 500;
 
-    static int markFor(int attempts) {
-        if (attempts == 1) {
-            return 5;
-        }
-        if (attempts <= 3) {
-            return 2;
-        }
-        return attempts <= 9 ? 1 : 0;
-    }
+    static int markFor(int attempts);
+    // The mean as Label6 shows it under a comma separator: "5", "4,5", "0,2".
+    static std::string meanText(float mean);
 
-    void wrong() {
-        attempts_ = std::min(attempts_ + 1, kCounterLimit);
-        wrongAttempts_ = std::min(wrongAttempts_ + 1, kCounterLimit);
-    }
-
-    void right() {
-        ++solved_;
-        if (attempts_ == 1) {
-            ++firstTry_;
-        }
-        const int mark = markFor(attempts_);
-        if (solved_ <= kMarkedProblems) {
-            marks_.push_back(mark);
-        }
-        markSum_ += mark;
-        // The default rounding mode of the machine rounds ties to even.
-        mean_ = static_cast<float>(
-            std::nearbyint(static_cast<double>(markSum_) / static_cast<double>(solved_) * 10.0) /
-            10.0);
-        if (solved_ > 5) {
-            const double mean = mean_;
-            grade_ = std::fabs(mean - 4.5) < 0.01   ? 5
-                     : std::fabs(mean - 2.5) < 0.01 ? 3
-                                                    : static_cast<int>(std::nearbyint(mean));
-            meanShown_ = meanText(mean_);
-            gradeShown_ = std::to_string(grade_);
-        }
-        attempts_ = 1;
-    }
+    void wrong();
+    void right();
 
     int solved() const { return solved_; }
     int attempts() const { return attempts_; }
     int wrongAttempts() const { return wrongAttempts_; }
 
-    // The mean as Label6 shows it under a comma separator: "5", "4,5", "0,2".
-    static std::string meanText(float mean) {
-        const long tenths = std::lround(static_cast<double>(mean) * 10.0);
-        const std::string whole = std::to_string(tenths / 10);
-        return tenths % 10 == 0 ? whole : whole + "," + std::to_string(tenths % 10);
-    }
-
     // The program's score and the five displays against the model.
-    void expectMatches(const drill::DrillScore& score, const drill::testing::FakeDrillView& view,
-                       const std::string& where) const {
-        EXPECT_EQ(score.wrongAttempts(), wrongAttempts_) << where;
-        EXPECT_EQ(score.attemptsOnProblem(), attempts_) << where;
-        EXPECT_EQ(score.firstTrySolved(), firstTry_) << where;
-        EXPECT_EQ(score.markSum(), markSum_) << where;
-        EXPECT_EQ(score.meanMark(), mean_) << where;
-        EXPECT_EQ(score.grade(), grade_) << where;
-        EXPECT_EQ(view.getText("Text3"), std::to_string(wrongAttempts_)) << where;
-        EXPECT_EQ(view.getText("Text2"), std::to_string(firstTry_)) << where;
-        EXPECT_EQ(view.getText("Text1"), std::to_string(solved_)) << where;
-        EXPECT_EQ(view.getCaption("Label6"), meanShown_) << where;
-        EXPECT_EQ(view.getCaption("Label4"), gradeShown_) << where;
-        if (!marks_.empty()) {
-            const int last = static_cast<int>(marks_.size());
-            EXPECT_EQ(score.mark(last), marks_.back()) << where << ", mark of problem " << last;
-        }
-    }
-
+    void expectMatches(const drill::DrillScore& score, const drill::DrillView& view,
+                       const std::string& where) const;
     // Every stored mark, once at the end of a run.
-    void expectMarks(const drill::DrillScore& score) const {
-        for (std::size_t i = 0; i < marks_.size(); ++i) {
-            const int problem = static_cast<int>(i) + 1;
-            EXPECT_EQ(score.mark(problem), marks_[i]) << "mark of problem " << problem;
-        }
-    }
+    void expectMarks(const drill::DrillScore& score) const;
 
 private:
     int solved_ = 0;
@@ -174,97 +72,24 @@ private:
 // What is wrong with the chaining of an equation row, or "" when nothing: the
 // first label at (11500 - total width) / 2, each further one at the left edge of
 // the one before plus its width.
-inline std::string rowFault(const drill::testing::FakeDrillView& view,
-                            std::span<const std::string_view> labels) {
-    double total = 0;
-    for (const std::string_view label : labels) {
-        total += view.getWidth(label);
-    }
-    const double first = (11500.0 - total) / 2.0;
-    // The program sums in single precision; a hundredth of a twip covers that.
-    if (std::fabs(view.getLeft(labels.front()) - first) > 0.01) {
-        return std::string(labels.front()) + " at " + std::to_string(view.getLeft(labels.front())) +
-               " instead of " + std::to_string(first);
-    }
-    for (std::size_t i = 1; i < labels.size(); ++i) {
-        const double expected = view.getLeft(labels[i - 1]) + view.getWidth(labels[i - 1]);
-        if (view.getLeft(labels[i]) != expected) {
-            return std::string(labels[i]) + " at " + std::to_string(view.getLeft(labels[i])) +
-                   " instead of " + std::to_string(expected) + " after " +
-                   std::string(labels[i - 1]);
-        }
-    }
-    return "";
-}
+std::string rowFault(const drill::DrillView& view, std::span<const std::string_view> labels);
 
 // Texts no number should be made of; several read as 0, a few as a number, and
 // each is judged by what the leading-number parse makes of it.
-inline const std::vector<std::string>& junkAnswers() {
-    static const std::vector<std::string> junk = {
-        "",      " ",      "abc",    "--1", "+-3",      ".",    "1/2", "2,5",
-        "1e999", "-1e999", "1e-999", "2e+", "\t\n",     "x",    "٣",   "0",
-        "-0",    "5zz",    "1\0 2"s, "-",   "+",        "пять", "1.5", "0.0001",
-        "99999", "-12",    "1e1",    "e5",  "\x01\x7f", "３",   "7",   "-7"};
-    return junk;
-}
+const std::vector<std::string>& junkAnswers();
 
 // The right value of an integer in one of the forms a pupil may type it.
-inline std::string decorated(int value, std::mt19937& engine) {
-    const std::string digits = std::to_string(std::abs(value));
-    const std::string sign = value < 0 ? "-" : "";
-    switch (std::uniform_int_distribution<int>(0, 7)(engine)) {
-        case 0:
-            return " " + sign + digits;
-        case 1:
-            return value < 0 ? "- " + digits : "+" + digits;
-        case 2:
-            return sign + digits + ".0";
-        case 3:
-            return sign + digits + "abc";
-        case 4:
-            return sign + "0" + digits;
-        case 5:
-            return sign + digits + "0e-1";
-        case 6:
-            return sign + digits + ",5";
-        default:
-            return sign + digits;
-    }
-}
+std::string decorated(int value, std::mt19937& engine);
 
 // How many wrong attempts the pupil makes before the right answer: mostly none
 // or a few, now and then enough to earn a mark of 1 or 0.
-inline int wrongAttemptsToMake(std::mt19937& engine) {
-    const int roll = std::uniform_int_distribution<int>(0, 99)(engine);
-    if (roll < 55) {
-        return 0;
-    }
-    if (roll < 80) {
-        return 1;
-    }
-    if (roll < 92) {
-        return 2;
-    }
-    if (roll < 97) {
-        return std::uniform_int_distribution<int>(3, 8)(engine);
-    }
-    return std::uniform_int_distribution<int>(9, 14)(engine);
-}
+int wrongAttemptsToMake(std::mt19937& engine);
 
 // Counts the sign digits of each block of four problems 4j+1..4j+4 and reports
 // a block that does not use each of 1..4 exactly once.
 class SignBlockCheck {
 public:
-    void add(int problem, int signDigit) {
-        digits_[static_cast<std::size_t>((problem - 1) % 4)] = signDigit;
-        if (problem % 4 == 0) {
-            std::array<int, 4> sorted = digits_;
-            std::sort(sorted.begin(), sorted.end());
-            EXPECT_EQ(sorted, (std::array<int, 4>{1, 2, 3, 4}))
-                << "sign digits of problems " << problem - 3 << " to " << problem << ": "
-                << digits_[0] << digits_[1] << digits_[2] << digits_[3];
-        }
-    }
+    void add(int problem, int signDigit);
 
 private:
     std::array<int, 4> digits_{};
@@ -277,18 +102,8 @@ class TotalTimeModel {
 public:
     void finished(int ticks) { seconds_ += ticks; }
 
-    template <class Drill>
-    void expectMatches(const ProgramOnFakeWindow<Drill>& program, const drill::WindowDesign& design,
-                       const std::string& where) const {
-        const int minutes = static_cast<int>(seconds_ / 60);
-        const int seconds = static_cast<int>(seconds_ % 60);
-        EXPECT_EQ(program.totalClock().minutes(), minutes) << where;
-        EXPECT_EQ(program.totalClock().seconds(), seconds) << where;
-        EXPECT_EQ(program.view().getCaption(design.totalClock.minutes), std::to_string(minutes))
-            << where;
-        const std::string twoDigits = (seconds < 10 ? "0" : "") + std::to_string(seconds);
-        EXPECT_EQ(program.view().getCaption(design.totalClock.seconds), twoDigits) << where;
-    }
+    void expectMatches(const drill::TotalClock& clock, const drill::DrillView& view,
+                       const drill::WindowDesign& design, const std::string& where) const;
 
 private:
     long seconds_ = 0;
@@ -306,21 +121,35 @@ struct Entry {
     std::string text;
 };
 
-// The soak of one program. The Adapter knows the program's own rules:
-//   program(), design()             the program on its fake window and its design
-//   describe()                      the current problem, for failure reports
-//   checkProblem(problem)           the invariants of a newly made problem
-//   typableFields()                 the answer fields the pupil can type into now
-//   rightAnswer(engine)             a right answer (it may click toggles first)
-//   readyAfter(field)               whether Check must come up after that field changed
-//   expectedRight()                 the verdict the texts held now must get
-//   solved(problem)                 the problem was solved and Next is coming
-// The pupil mixes wrong attempts of four kinds into every problem: junk in every
+// What a soak needs to know of one program's own rules.
+template <class A>
+concept SoakAdapter = requires(A& adapter, const A& constAdapter, int problem,
+                               std::mt19937& engine, std::string_view field) {
+    // The program on its fake window, and its design.
+    { adapter.program().view() } -> std::convertible_to<drill::testing::StateDrillView&>;
+    { adapter.design() } -> std::convertible_to<const drill::WindowDesign&>;
+    // The current problem, for failure reports.
+    { adapter.describe() } -> std::convertible_to<std::string>;
+    // Checks the invariants of a newly made problem.
+    adapter.checkProblem(problem);
+    // The answer fields the pupil can type into now.
+    { constAdapter.typableFields() } -> std::convertible_to<std::vector<std::string_view>>;
+    // A right answer; it may click the drill's toggles first.
+    { adapter.rightAnswer(engine) } -> std::convertible_to<std::vector<Entry>>;
+    // Whether Check must come up after that field changed.
+    { constAdapter.readyAfter(field) } -> std::convertible_to<bool>;
+    // The verdict the texts held now must get.
+    { constAdapter.expectedRight() } -> std::convertible_to<bool>;
+    // The problem was solved and Next is coming.
+    adapter.solved(problem);
+};
+
+// The soak of one program. The pupil mixes wrong attempts of four kinds into every problem: junk in every
 // field, one field far off, one field left empty (Check must stay hidden and a
 // click on it must do nothing) and one field emptied again after Check came up
 // (judged as it stands). Stray clicks on Start and Next and ticks of Timer1 come
 // in between.
-template <class Adapter>
+template <SoakAdapter Adapter>
 class Soak {
 public:
     Soak(Adapter& adapter, std::uint32_t pupilSeed) : adapter_(adapter), engine_(pupilSeed) {}
@@ -343,8 +172,6 @@ public:
                 return;
             }
             adapter_.solved(problem);
-            // The fake view keeps a log of every call; a soak has no use for it.
-            program.view().clearLog();
         }
         model_.expectMarks(program.score());
         // The pupil must really have done what the soak claims.
@@ -371,7 +198,7 @@ private:
         }
         EXPECT_EQ(program.problemClock().minutes(), 0) << where_;
         EXPECT_EQ(program.problemClock().seconds(), 0) << where_;
-        time_.expectMatches(program, adapter_.design(), where_);
+        time_.expectMatches(program.totalClock(), view, adapter_.design(), where_);
     }
 
     void solve() {
@@ -544,7 +371,7 @@ private:
 
 // 33000 wrong answers to one problem: the counters stop at 32767, the problem
 // solved at last earns 0, and the next problem is taken as usual.
-template <class Adapter>
+template <SoakAdapter Adapter>
 void runAttemptLimit(Adapter& adapter) {
     auto& program = adapter.program();
     ScoreModel model;
@@ -558,9 +385,6 @@ void runAttemptLimit(Adapter& adapter) {
         program.click(kCheck);
         ASSERT_EQ(program.verdict(), kWrong) << "attempt " << attempt + 1;
         model.wrong();
-        if (attempt % 1000 == 0) {
-            program.view().clearLog();
-        }
     }
     model.expectMatches(program.score(), program.view(), "after 33000 wrong answers");
     EXPECT_EQ(program.score().wrongAttempts(), 32767);
@@ -590,22 +414,12 @@ void runAttemptLimit(Adapter& adapter) {
 
 // 33000 problems, every third with a wrong answer first: past problem 32767,
 // where the problem number stops, the program goes on answering, and the heap
-// in use after problems 10000 and 33000 is what it was after problem 1000. The
-// fake view's log is emptied after every problem and its buffer left out of the
-// count; every text typed is short enough to need no heap of its own.
-template <class Adapter>
+// in use after problems 10000 and 33000 is what it was after problem 1000.
+// Every text typed is short enough to need no heap of its own.
+template <SoakAdapter Adapter>
 void runWithoutGrowth(Adapter& adapter) {
     auto& program = adapter.program();
     std::mt19937 engine(5);
-    const auto inUse = [&program] {
-        HeapUse use = heapInUse();
-        const auto logBuffer = program.view().log().capacity();
-        if (logBuffer > 0) {
-            use.blocks -= 1;
-            use.bytes -= static_cast<std::int64_t>(logBuffer * sizeof(std::string));
-        }
-        return use;
-    };
     HeapUse warm;
     program.click(kStart);
     constexpr int kProblems = 33000;
@@ -622,12 +436,11 @@ void runWithoutGrowth(Adapter& adapter) {
         }
         program.click(kCheck);
         ASSERT_EQ(program.verdict(), kRight) << "problem " << problem;
-        program.view().clearLog();
         if (problem == 1000) {
-            warm = inUse();
+            warm = heapInUse();
         }
         if (problem == 10000 || problem == kProblems) {
-            const HeapUse last = inUse();
+            const HeapUse last = heapInUse();
             EXPECT_EQ(last.blocks, warm.blocks)
                 << "heap blocks in use grew between problem 1000 and problem " << problem;
             EXPECT_LE(last.bytes, warm.bytes)

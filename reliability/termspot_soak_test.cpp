@@ -66,9 +66,9 @@ std::vector<std::string_view> labelsOf(const Order& order) {
 
 class TermspotAdapter {
 public:
-    explicit TermspotAdapter(std::uint32_t seed) : program_(termspot::windowDesign(), seed) {}
+    explicit TermspotAdapter(std::uint32_t seed) : program_(termspot::windowDesign()) { program_.load(seed); }
 
-    ProgramOnFakeWindow<CoefficientDrill>& program() { return program_; }
+    drill::testing::ProgramOnFakeView<CoefficientDrill>& program() { return program_; }
     const drill::WindowDesign& design() const { return termspot::windowDesign(); }
 
     std::string describe() {
@@ -165,7 +165,7 @@ private:
         return rowFault(view, labels).empty();
     }
 
-    ProgramOnFakeWindow<CoefficientDrill> program_;
+    drill::testing::ProgramOnFakeView<CoefficientDrill> program_;
 };
 
 class TermspotSoak : public ::testing::TestWithParam<std::uint32_t> {};

@@ -11,7 +11,6 @@ using drill::Int16;
 namespace row = drill::row;
 
 constexpr std::array<std::string_view, 2> kAnswerFields = {controls::kText4, controls::kText5};
-constexpr std::array<std::string_view, 2> kEmptyingOrder = {controls::kText5, controls::kText4};
 
 // Left to right as the row reads: x^2 + p x + q = 0, the 1 before x^2 not shown.
 constexpr std::span<const std::string_view> kEquationRow = row::kGeneralForm;
@@ -35,14 +34,6 @@ void RootPairDrill::onLoad() {
 
 std::span<const std::string_view> RootPairDrill::answerFields() const {
     return kAnswerFields;
-}
-
-std::span<const std::string_view> RootPairDrill::fieldsToEmptyOnNew() const {
-    return kEmptyingOrder;
-}
-
-std::span<const std::string_view> RootPairDrill::fieldsToEmptyOnWrong() const {
-    return kEmptyingOrder;
 }
 
 bool RootPairDrill::answerReady(std::string_view /*changedField*/) const {

@@ -33,9 +33,6 @@ constexpr std::string_view kSecondRootToggle = "Command5";
 constexpr std::array kAnswerFields = {kFirstRootInteger,     kSecondRootInteger,
                                       kFirstRootDenominator, kFirstRootNumerator,
                                       kSecondRootNumerator,  kSecondRootDenominator};
-constexpr std::array kEmptiedFields = {kSecondRootInteger,    kFirstRootInteger,
-                                       kFirstRootDenominator, kFirstRootNumerator,
-                                       kSecondRootNumerator,  kSecondRootDenominator};
 
 // The groups of fields that together make a complete answer. There is no
 // integer-integer group: no equation has two integer roots.
@@ -175,14 +172,6 @@ void RationalRootDrill::onLoad() {
 
 std::span<const std::string_view> RationalRootDrill::answerFields() const {
     return kAnswerFields;
-}
-
-std::span<const std::string_view> RationalRootDrill::fieldsToEmptyOnNew() const {
-    return kEmptiedFields;
-}
-
-std::span<const std::string_view> RationalRootDrill::fieldsToEmptyOnWrong() const {
-    return kEmptiedFields;
 }
 
 bool RationalRootDrill::answerReady(std::string_view changedField) const {

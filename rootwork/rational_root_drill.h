@@ -52,8 +52,6 @@ public:
 
     void onLoad() override;
     std::span<const std::string_view> answerFields() const override;
-    std::span<const std::string_view> fieldsToEmptyOnNew() const override;
-    std::span<const std::string_view> fieldsToEmptyOnWrong() const override;
     bool answerReady(std::string_view changedField) const override;
     void newProblem() override;
     std::span<const std::string_view> equationLabels() const override;

@@ -66,7 +66,7 @@ void DrillCycle::tick() {
 void DrillCycle::start() {
     // The fields are enabled before newProblem puts the focus into one of them.
     setFieldsEnabled(true);
-    emptyFields(drill_.fieldsToEmptyOnNew());
+    emptyFields();
     // The state changes only once the fields are empty: the change events that
     // emptying may raise come while Idle and are passed over, so nothing the
     // program writes can bring up Check.
@@ -97,7 +97,7 @@ void DrillCycle::check() {
         // Still Checkable while the fields are emptied, so their change events
         // are passed over and cannot leave a state that says Check is shown
         // once it has been hidden below.
-        emptyFields(drill_.fieldsToEmptyOnWrong());
+        emptyFields();
         drill_.onWrong();
     }
     view_.setVisible(controls::kCheck, false);
@@ -109,7 +109,7 @@ void DrillCycle::check() {
 void DrillCycle::next() {
     setFieldsEnabled(true);
     // Solved until the fields are empty, for the reason given in start().
-    emptyFields(drill_.fieldsToEmptyOnNew());
+    emptyFields();
     state_ = CycleState::Answering;
     view_.setCaption(controls::kVerdict, "");
     view_.setVisible(controls::kNext, false);
@@ -142,8 +142,11 @@ void DrillCycle::setFieldsEnabled(bool enabled) {
     }
 }
 
-void DrillCycle::emptyFields(std::span<const std::string_view> fields) {
-    for (const std::string_view field : fields) {
+void DrillCycle::emptyFields() {
+    // The order is of no account: the window repaints only after the handler,
+    // the change events that the emptying raises are passed over (see start()),
+    // and a screen reader tells of a text change in the focused field alone.
+    for (const std::string_view field : drill_.answerFields()) {
         view_.setText(field, "");
     }
 }

@@ -48,7 +48,7 @@ private:
     // Gives the answer fields the new problem's equation in words.
     void describeProblem();
     void setFieldsEnabled(bool enabled);
-    void emptyFields(std::span<const std::string_view> fields);
+    void emptyFields();
     bool isAnswerField(std::string_view field) const;
 
     DrillView& view_;

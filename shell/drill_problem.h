@@ -15,14 +15,9 @@ public:
 
     // Once, during the window's load, after the random source is seeded.
     virtual void onLoad() = 0;
-    // The answer text boxes, in the order in which they are enabled and disabled.
+    // The answer text boxes, which the cycle enables, disables and empties
+    // together, in this order.
     virtual std::span<const std::string_view> answerFields() const = 0;
-    // The order in which the cycle empties the answer fields on Start and Next,
-    // and after a wrong answer.
-    virtual std::span<const std::string_view> fieldsToEmptyOnNew() const { return answerFields(); }
-    virtual std::span<const std::string_view> fieldsToEmptyOnWrong() const {
-        return answerFields();
-    }
     // After every change of an answer field's text: may Check be shown?
     virtual bool answerReady(std::string_view changedField) const = 0;
     // Makes and draws the problem numbered by the score's problemNumber.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -7,20 +8,32 @@
 #include "shell/clocks.h"
 #include "shell/control_spec.h"
 #include "shell/drill_cycle.h"
+#include "shell/drill_problem.h"
 #include "shell/drill_score.h"
 #include "shell/drill_view.h"
 #include "shell/random_source.h"
 
 namespace drill {
 
+// What a program's drill is: the DrillProblem the cycle calls, made from the
+// window's view, read access to the score and the program's random source, all
+// three of which outlive it.
+template <class D>
+concept ProgramDrill = std::derived_from<D, DrillProblem> &&
+                       std::constructible_from<D, DrillView&, const DrillScore&, RandomSource&>;
+
 // Everything one window owns for its whole life: the random source, the score,
-// the two clocks, the drill and the cycle that joins them. A Drill is made from
-// (DrillView&, const DrillScore&, RandomSource&).
-template <class Drill>
+// the two clocks, the drill and the cycle that joins them. The random source is
+// the program's own unless a test puts scripted draws in its place; its
+// constructor takes the arguments given after the decimal separator.
+template <ProgramDrill Drill, std::derived_from<RandomSource> Random = TwisterRandomSource>
 class DrillProgram {
 public:
-    DrillProgram(DrillView& view, const WindowDesign& design, std::string decimalSeparator)
-        : score_(view, std::move(decimalSeparator)),
+    template <class... RandomArgs>
+    DrillProgram(DrillView& view, const WindowDesign& design, std::string decimalSeparator,
+                 RandomArgs&&... randomArgs)
+        : random_(std::forward<RandomArgs>(randomArgs)...),
+          score_(view, std::move(decimalSeparator)),
           problemClock_(view, design.problemClock, design.problemClockWrapsAtHour),
           totalClock_(view, design.totalClock),
           drill_(view, score_, random_),
@@ -30,13 +43,17 @@ public:
     DrillProgram& operator=(const DrillProgram&) = delete;
 
     DrillCycle& cycle() { return cycle_; }
+    const DrillCycle& cycle() const { return cycle_; }
     Drill& drill() { return drill_; }
+    const Drill& drill() const { return drill_; }
+    Random& random() { return random_; }
+    // The score is the cycle's to change.
     const DrillScore& score() const { return score_; }
     const ProblemClock& problemClock() const { return problemClock_; }
     const TotalClock& totalClock() const { return totalClock_; }
 
 private:
-    TwisterRandomSource random_;
+    Random random_;
     DrillScore score_;
     ProblemClock problemClock_;
     TotalClock totalClock_;

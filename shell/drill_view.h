@@ -7,16 +7,22 @@ namespace drill {
 
 // What the logic may do to the named controls of its window. Controls are named
 // as their window's table names them ("Command1", "Text4", "Lbla"); texts are
-// UTF-8; places and sizes are twips; font sizes are points.
+// UTF-8; places and sizes are twips; font sizes are points. A name the window
+// does not have is a fault of the caller: every operation throws
+// std::out_of_range for it.
 class DrillView {
 public:
     virtual ~DrillView() = default;
 
     // Labels and buttons. A label that sizes itself takes its new size at once.
+    // Every control shows one text: the caption of a text box is its text, and
+    // the text of a label or button is its caption.
     virtual void setCaption(std::string_view control, std::string_view caption) = 0;
     virtual std::string getCaption(std::string_view control) const = 0;
 
-    // Text boxes, also while disabled or hidden.
+    // Text boxes, also while disabled or hidden. Every change of a box's text,
+    // also one made here, is reported to the cycle as the pupil's typing is;
+    // setting the text a box already holds is no change.
     virtual void setText(std::string_view control, std::string_view text) = 0;
     virtual std::string getText(std::string_view control) const = 0;
 

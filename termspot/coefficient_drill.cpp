@@ -18,8 +18,6 @@ constexpr std::string_view kText5 = "Text5";
 constexpr std::string_view kText6 = "Text6";
 
 constexpr std::array kAnswerFields = {kText4, kText5, kText6};
-constexpr std::array kEmptiedOnNew = {kText6, kText5, kText4};
-constexpr std::array kEmptiedOnWrong = {kText5, kText4, kText6};
 
 // clang-format off
 constexpr std::array<std::array<std::string_view, 7>, 6> kOrderLabels = {{
@@ -65,14 +63,6 @@ void CoefficientDrill::onLoad() {
 
 std::span<const std::string_view> CoefficientDrill::answerFields() const {
     return kAnswerFields;
-}
-
-std::span<const std::string_view> CoefficientDrill::fieldsToEmptyOnNew() const {
-    return kEmptiedOnNew;
-}
-
-std::span<const std::string_view> CoefficientDrill::fieldsToEmptyOnWrong() const {
-    return kEmptiedOnWrong;
 }
 
 bool CoefficientDrill::answerReady(std::string_view /*changedField*/) const {

@@ -17,6 +17,7 @@
 #include "shell/drill_score.h"
 #include "shell/random_source.h"
 #include "shell/testing/fake_drill_view.h"
+#include "shell/testing/program_on_fake_view.h"
 #include "shell/testing/scripted_random.h"
 #include "shell/window_frame.h"
 
@@ -330,7 +331,7 @@ TEST_F(ScriptedDrillTest, NewProblemPutsTheFocusIntoText4) {
     EXPECT_EQ(view.focus(), "Text4");
 }
 
-TEST(RootPairDrillFields, AnswersAndTheirEmptyingOrder) {
+TEST(RootPairDrillFields, Answers) {
     FakeDrillView view{drill::windowControls(windowDesign())};
     const drill::DrillScore score{view, ","};
     ScriptedRandom random;
@@ -340,8 +341,6 @@ TEST(RootPairDrillFields, AnswersAndTheirEmptyingOrder) {
         return Fields(fields.begin(), fields.end());
     };
     EXPECT_EQ(list(rootDrill.answerFields()), (Fields{"Text4", "Text5"}));
-    EXPECT_EQ(list(rootDrill.fieldsToEmptyOnNew()), (Fields{"Text5", "Text4"}));
-    EXPECT_EQ(list(rootDrill.fieldsToEmptyOnWrong()), (Fields{"Text5", "Text4"}));
 }
 
 // ---- The check ------------------------------------------------------------
@@ -391,11 +390,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Through the cycle ----------------------------------------------------
 
-// Rootsnap's window as the program owns it, on the fake view.
+// Rootsnap's window as the program owns it, on the fake view; the arguments
+// make the random source.
+template <class Random>
 struct Window {
-    explicit Window(drill::RandomSource& source) : random(source) {
-        view.onTextChanged = [this](std::string_view field) { cycle.textChanged(field); };
-    }
+    template <class... RandomArgs>
+    explicit Window(RandomArgs&&... randomArgs)
+        : program(windowDesign(), std::forward<RandomArgs>(randomArgs)...) {}
 
     // Types both roots and clicks Check.
     void answer(std::string_view text4, std::string_view text5) {
@@ -405,14 +406,12 @@ struct Window {
         cycle.click("Command1");
     }
 
-    drill::RandomSource& random;
-    FakeDrillView view{drill::windowControls(windowDesign())};
-    drill::DrillScore score{view, ","};
-    drill::ProblemClock problemClock{view, windowDesign().problemClock,
-                                     windowDesign().problemClockWrapsAtHour};
-    drill::TotalClock totalClock{view, windowDesign().totalClock};
-    RootPairDrill rootDrill{view, score, random};
-    drill::DrillCycle cycle{view, rootDrill, score, problemClock, totalClock, random};
+    drill::testing::ProgramOnFakeView<RootPairDrill, FakeDrillView, Random> program;
+    FakeDrillView& view = program.view();
+    const drill::DrillScore& score = program.score();
+    RootPairDrill& rootDrill = program.drill();
+    drill::DrillCycle& cycle = program.cycle();
+    Random& random = program.random();
 };
 
 // Started on x² + x - 12 = 0, the first problem of the row that starts 1324.
@@ -423,9 +422,10 @@ protected:
         window.cycle.click("Command2");
     }
 
-    ScriptedRandom random{ScriptedRandom::drawFor(rowForFirstDigit(3), 24),
-                          ScriptedRandom::drawFor(3, 9), ScriptedRandom::drawFor(4, 9)};
-    Window window{random};
+    Window<ScriptedRandom> window{ScriptedRandom{ScriptedRandom::drawFor(rowForFirstDigit(3), 24),
+                                                 ScriptedRandom::drawFor(3, 9),
+                                                 ScriptedRandom::drawFor(4, 9)}};
+    ScriptedRandom& random = window.random;
 };
 
 TEST_F(RootsnapStarted, WrongAnswerKeepsTheEquationThenARightOneSolvesIt) {
@@ -434,13 +434,8 @@ TEST_F(RootsnapStarted, WrongAnswerKeepsTheEquationThenARightOneSolvesIt) {
 
     EXPECT_TRUE(window.view.type("Text4", "3"));
     EXPECT_FALSE(window.view.isVisible("Command1"));
-    window.view.clearLog();
     window.answer("3", "4");
     EXPECT_EQ(window.view.getCaption("Label12"), "Неправильно!");
-    const auto& log = window.view.log();
-    const auto text5 = std::find(log.begin(), log.end(), "setText Text5 ");
-    const auto text4 = std::find(log.begin(), log.end(), "setText Text4 ");
-    EXPECT_TRUE(text5 < text4 && text4 != log.end()) << "Text5 must be emptied before Text4";
     EXPECT_EQ(window.view.getText("Text4"), "");
     EXPECT_EQ(window.view.getText("Text5"), "");
     EXPECT_EQ(reading(window.view), "x2+x-12=0");
@@ -479,10 +474,9 @@ class SpokenEquationTest : public ::testing::TestWithParam<SpokenCase> {};
 // Both fields carry the equation, the 1 before x² left unsaid.
 TEST_P(SpokenEquationTest, BothAnswerFieldsReadTheEquationAloud) {
     const SpokenCase& c = GetParam();
-    ScriptedRandom random{ScriptedRandom::drawFor(rowForFirstDigit(c.digit), 24),
-                          ScriptedRandom::drawFor(c.smaller, 9),
-                          ScriptedRandom::drawFor(c.larger, 9)};
-    Window window{random};
+    Window<ScriptedRandom> window{ScriptedRandom{
+        ScriptedRandom::drawFor(rowForFirstDigit(c.digit), 24),
+        ScriptedRandom::drawFor(c.smaller, 9), ScriptedRandom::drawFor(c.larger, 9)}};
     window.cycle.load(0);
     window.cycle.click("Command2");
     for (const std::string_view field : {"Text4", "Text5"}) {
@@ -515,9 +509,9 @@ TEST_F(RootsnapStarted, BlanksShowCheckAndAreWrong) {
 }
 
 TEST(RootsnapCycle, ProblemClockUsesRootsnapLabelsAndWrapsAtTheHour) {
-    ScriptedRandom random{ScriptedRandom::drawFor(1, 24), ScriptedRandom::drawFor(2, 9),
-                          ScriptedRandom::drawFor(5, 9)};
-    Window window{random};
+    Window<ScriptedRandom> window{ScriptedRandom{
+        ScriptedRandom::drawFor(1, 24), ScriptedRandom::drawFor(2, 9), ScriptedRandom::drawFor(5, 9)}};
+    ScriptedRandom& random = window.random;
     window.cycle.load(0);
     EXPECT_FALSE(window.view.isVisible("Label16"));
     EXPECT_FALSE(window.view.isVisible("Label15"));
@@ -548,8 +542,7 @@ TEST(RootsnapCycle, ProblemClockUsesRootsnapLabelsAndWrapsAtTheHour) {
 class LongRunTest : public ::testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(LongRunTest, TwoThousandProblemsKeepEveryRule) {
-    drill::TwisterRandomSource random;
-    Window window{random};
+    Window<drill::TwisterRandomSource> window;
     window.cycle.load(GetParam());
     window.cycle.click("Command2");
 

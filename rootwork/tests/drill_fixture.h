@@ -10,6 +10,7 @@
 #include "shell/drill_cycle.h"
 #include "shell/drill_score.h"
 #include "shell/testing/fake_drill_view.h"
+#include "shell/testing/program_on_fake_view.h"
 #include "shell/testing/scripted_random.h"
 #include "shell/window_frame.h"
 
@@ -47,18 +48,13 @@ struct DrillUnderTest {
 // The whole program on a fake window: the real cycle, score and clocks.
 template <class Random = EndlessScript>
 struct CycleUnderTest {
-    FakeDrillView view{drill::windowControls(windowDesign())};
-    Random random;
-    drill::DrillScore score{view, ","};
-    drill::ProblemClock problemClock{view, windowDesign().problemClock,
-                                     windowDesign().problemClockWrapsAtHour};
-    drill::TotalClock totalClock{view, windowDesign().totalClock};
-    RationalRootDrill drill{view, score, random};
-    drill::DrillCycle cycle{view, drill, score, problemClock, totalClock, random};
-
-    CycleUnderTest() {
-        view.onTextChanged = [this](std::string_view field) { cycle.textChanged(field); };
-    }
+    drill::testing::ProgramOnFakeView<RationalRootDrill, FakeDrillView, Random> program{
+        windowDesign()};
+    FakeDrillView& view = program.view();
+    Random& random = program.random();
+    const drill::DrillScore& score = program.score();
+    RationalRootDrill& drill = program.drill();
+    drill::DrillCycle& cycle = program.cycle();
 
     bool checkShown() const { return view.isVisible(drill::controls::kCheck); }
 

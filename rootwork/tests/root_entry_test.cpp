@@ -538,25 +538,21 @@ TEST(ToggleTest, NextBringsBothRootsBackAsFractions) {
     EXPECT_EQ(t.view.focus(), "Text7");
 }
 
-TEST(EmptyingTest, EveryAnswerFieldIsEmptiedInTheProgramsOrder) {
+// Hidden fields too: with both roots as fractions, the integer fields Text4 and
+// Text5 are hidden and still hold text.
+TEST(EmptyingTest, AWrongAnswerEmptiesEveryAnswerField) {
     CycleUnderTest<> t;
     startWith(t, kHalfAndMinusOne);
     for (const std::string_view field : kAnswerFields) {
         t.view.setText(field, "9");
     }
     ASSERT_TRUE(t.checkShown());
-    t.view.clearLog();
+    ASSERT_FALSE(t.view.isVisible("Text4"));
     t.cycle.click(std::string(kCheck));
-    std::vector<std::string> emptied;
-    for (const std::string& line : t.view.log()) {
-        const std::string field = line.substr(std::string_view("setText ").size(), 5);
-        if (line.starts_with("setText ") &&
-            std::find(kAnswerFields.begin(), kAnswerFields.end(), field) != kAnswerFields.end()) {
-            emptied.push_back(field);
-        }
+    ASSERT_EQ(t.view.getCaption("Label12"), "Неправильно!");
+    for (const std::string_view field : kAnswerFields) {
+        EXPECT_EQ(t.view.getText(field), "") << field;
     }
-    EXPECT_EQ(emptied,
-              (std::vector<std::string>{"Text5", "Text4", "Text6", "Text7", "Text8", "Text9"}));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <stdexcept>
+#include <string>
+
 #include "shell/qt/qt_text.h"
 
 namespace drillqt {
@@ -56,8 +59,7 @@ WidgetDrillView::Control* WidgetDrillView::find(std::string_view name) {
 WidgetDrillView::Control* WidgetDrillView::require(std::string_view name) {
     Control* control = find(name);
     if (control == nullptr) {
-        qWarning("DrillView: the window has no control named %.*s", static_cast<int>(name.size()),
-                 name.data());
+        throw std::out_of_range("DrillView: the window has no control named " + std::string(name));
     }
     return control;
 }

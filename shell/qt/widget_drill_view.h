@@ -91,7 +91,8 @@ private:
     };
 
     Control* find(std::string_view name);
-    // Like find, but a missing name is a fault of the calling table.
+    // Like find, but a name the window does not have is a fault of the caller:
+    // std::out_of_range, naming it.
     Control* require(std::string_view name);
     const Control* require(std::string_view name) const;
     void place(Control& control);

@@ -16,6 +16,7 @@
 #include "shell/drill_program.h"
 #include "shell/drill_score.h"
 #include "shell/testing/fake_drill_view.h"
+#include "shell/testing/program_on_fake_view.h"
 #include "shell/testing/scripted_random.h"
 #include "shell/window_frame.h"
 
@@ -28,6 +29,7 @@ using drill::DrillCycle;
 using drill::DrillScore;
 using drill::Verdict;
 using drill::testing::FakeDrillView;
+using drill::testing::ProgramOnFakeView;
 using drill::testing::ScriptedRandom;
 
 constexpr std::uint32_t kSeed = 43210;
@@ -61,15 +63,14 @@ const drill::WindowDesign kDesign{
 // Notes what the drill and the random source were asked, together with how far
 // the view's log had got, so that both can be read as one timeline.
 struct Recorder {
-    explicit Recorder(const FakeDrillView& watched) : view(watched) {}
-
-    const FakeDrillView& view;
+    const FakeDrillView* view = nullptr;
     std::vector<std::pair<std::size_t, std::string>> calls;
     std::vector<std::string> readyAsked;
 
-    void note(std::string what) { calls.emplace_back(view.log().size(), std::move(what)); }
+    void note(std::string what) { calls.emplace_back(view->log().size(), std::move(what)); }
 };
 
+// The random source of the program, which the drill also notes its calls in.
 class RecordingRandom final : public ScriptedRandom {
 public:
     explicit RecordingRandom(Recorder& recorder) : recorder_(recorder) {}
@@ -77,21 +78,19 @@ public:
         ScriptedRandom::seed(seed);
         recorder_.note("random seed " + std::to_string(seed));
     }
+    Recorder& recorder() const { return recorder_; }
 
 private:
     Recorder& recorder_;
 };
 
-// A drill with three answer fields whose right answer is 1, 2, 3. It empties
-// its fields in Termspot's orders, which differ from the order of answerFields.
+// A drill with three answer fields whose right answer is 1, 2, 3.
 class RecordingDrill final : public drill::DrillProblem {
 public:
     static constexpr std::array<std::string_view, 3> kFields = {"Text4", "Text5", "Text6"};
-    static constexpr std::array<std::string_view, 3> kEmptiedOnNew = {"Text6", "Text5", "Text4"};
-    static constexpr std::array<std::string_view, 3> kEmptiedOnWrong = {"Text5", "Text4", "Text6"};
 
-    RecordingDrill(FakeDrillView& view, const DrillScore& score, Recorder& recorder)
-        : view_(view), score_(score), recorder_(recorder) {}
+    RecordingDrill(drill::DrillView& view, const DrillScore& score, drill::RandomSource& random)
+        : view_(view), score_(score), recorder_(dynamic_cast<RecordingRandom&>(random).recorder()) {}
 
     // A drill that breaks the rule that an empty changed field makes the answer
     // not ready, to show that the cycle's own emptying never brings up Check.
@@ -101,10 +100,6 @@ public:
         recorder_.note("drill onLoad, wrongAttempts " + std::to_string(score_.wrongAttempts()));
     }
     std::span<const std::string_view> answerFields() const override { return kFields; }
-    std::span<const std::string_view> fieldsToEmptyOnNew() const override { return kEmptiedOnNew; }
-    std::span<const std::string_view> fieldsToEmptyOnWrong() const override {
-        return kEmptiedOnWrong;
-    }
     bool answerReady(std::string_view changedField) const override {
         recorder_.readyAsked.emplace_back(changedField);
         EXPECT_NE(std::find(kFields.begin(), kFields.end(), changedField), kFields.end())
@@ -136,7 +131,7 @@ public:
     }
 
 private:
-    FakeDrillView& view_;
+    drill::DrillView& view_;
     const DrillScore& score_;
     Recorder& recorder_;
 };
@@ -159,8 +154,9 @@ std::string programTextsName(const ::testing::TestParamInfo<ProgramTexts>& info)
 struct Harness {
     explicit Harness(ProgramTexts programTexts)
         : programTextsRaise(programTexts == ProgramTexts::RaiseChanges) {
-        if (programTextsRaise) {
-            view.onTextChanged = [this](std::string_view field) { cycle.textChanged(field); };
+        recorder.view = &view;
+        if (!programTextsRaise) {
+            view.onTextChanged = nullptr;
         }
     }
 
@@ -218,14 +214,12 @@ struct Harness {
     }
 
     bool programTextsRaise;
-    FakeDrillView view{drill::windowControls(kDesign)};
-    Recorder recorder{view};
-    RecordingRandom random{recorder};
-    DrillScore score{view, ","};
-    drill::ProblemClock problemClock{view, kDesign.problemClock, kDesign.problemClockWrapsAtHour};
-    drill::TotalClock totalClock{view, kDesign.totalClock};
-    RecordingDrill drill{view, score, recorder};
-    DrillCycle cycle{view, drill, score, problemClock, totalClock, random};
+    Recorder recorder;
+    ProgramOnFakeView<RecordingDrill, FakeDrillView, RecordingRandom> program{kDesign, recorder};
+    FakeDrillView& view = program.view();
+    const DrillScore& score = program.score();
+    RecordingDrill& drill = program.drill();
+    DrillCycle& cycle = program.cycle();
 };
 
 class DrillCycleTest : public ::testing::TestWithParam<ProgramTexts> {
@@ -250,8 +244,12 @@ INSTANTIATE_TEST_SUITE_P(BothKindsOfWindow, DrillCycleTest,
                          programTextsName);
 
 TEST_P(DrillCycleTest, LoadSeedsResetsAndLetsTheDrillSetUpBeforeHidingCheck) {
-    // A score left dirty shows that the reset runs before the drill's onLoad.
-    h.score.recordWrong();
+    // A score left dirty by a wrong answer shows that the reset runs before the
+    // drill's onLoad.
+    h.loadAndStart();
+    h.typeAnswer("1", "2", "4");
+    h.cycle.click("Command1");
+    ASSERT_EQ(h.score.wrongAttempts(), 1);
     h.clearLogs();
     h.cycle.load(kSeed);
 
@@ -288,8 +286,8 @@ TEST_P(DrillCycleTest, StartEnablesAndEmptiesTheFieldsBeforeTheFirstProblem) {
 
     const std::vector<std::string> expected = {
         "setEnabled Text4 1",       "setEnabled Text5 1",
-        "setEnabled Text6 1",       "setText Text6 ",
-        "setText Text5 ",           "setText Text4 ",
+        "setEnabled Text6 1",       "setText Text4 ",
+        "setText Text5 ",           "setText Text6 ",
         "setTimerEnabled Timer1 1", "drill newProblem 1",
         "setFocus Text4 ",          "drill onStart",
         "setVisible Command2 0",
@@ -377,8 +375,8 @@ TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
 
     const std::vector<std::string> expected = {
         "drill checkAnswer 1|2|4", "setText Text3 1",       "setCaption Label12 Неправильно!",
-        "announce Label12 ",       "setVisible Command3 0", "setText Text5 ",
-        "setText Text4 ",          "setText Text6 ",        "drill onWrong",
+        "announce Label12 ",       "setVisible Command3 0", "setText Text4 ",
+        "setText Text5 ",          "setText Text6 ",        "drill onWrong",
         "setVisible Command1 0",
     };
     EXPECT_EQ(h.timeline(), expected);
@@ -429,7 +427,7 @@ TEST_P(DrillCycleTest, NextMakesTheFollowingProblemWithAFreshClock) {
     // onNext still sees the finished problem's number; newProblem the next one.
     const std::vector<std::string> expected = {
         "setEnabled Text4 1",       "setEnabled Text5 1",    "setEnabled Text6 1",
-        "setText Text6 ",           "setText Text5 ",        "setText Text4 ",
+        "setText Text4 ",           "setText Text5 ",        "setText Text6 ",
         "setCaption Label12 ",      "setVisible Command3 0", "setVisible Command1 0",
         "drill onNext 1",           "setCaption Label18 07", "setCaption Label20 0",
         "setVisible Label15 0",     "setVisible Label14 0",  "setCaption Label13 00",
@@ -728,14 +726,11 @@ protected:
         rowLabel("Lbl0", "=0"),
     };
     const drill::WindowDesign d = design();
-    FakeDrillView view{drill::windowControls(d)};
-    drill::DrillProgram<RowDrill> program{view, d, ","};
+    ProgramOnFakeView<RowDrill, FakeDrillView> program{d};
+    FakeDrillView& view = program.view();
     DrillCycle& cycle = program.cycle();
 
-    void SetUp() override {
-        view.onTextChanged = [this](std::string_view field) { cycle.textChanged(field); };
-        cycle.load(kSeed);
-    }
+    void SetUp() override { cycle.load(kSeed); }
 };
 
 TEST_F(SpokenCycleTest, NoDescriptionBeforeTheFirstProblem) {

@@ -47,10 +47,7 @@ protected:
             solveAt(attemptsFor(mark));
         }
     }
-    std::string shown(std::string_view control) const {
-        const auto& c = view.control(control);
-        return c.design.kind == drill::ControlKind::TextBox ? c.text : c.caption;
-    }
+    std::string shown(std::string_view control) const { return view.control(control).text; }
 };
 
 struct MarkCase {

@@ -114,7 +114,7 @@ TEST(EquationRowLayoutTest, OnlyLeftEdgesAreSet) {
 }
 
 TEST(EquationRowLayoutTest, AnEmptyRowSetsNothing) {
-    FakeDrillView view;
+    FakeDrillView view = rowOfWidths({});
     layoutEquationRow(view, {});
     EXPECT_TRUE(view.log().empty());
 }

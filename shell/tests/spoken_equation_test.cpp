@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/control_spec.h"
 #include "shell/testing/fake_drill_view.h"
 
 namespace {
@@ -159,7 +160,14 @@ TEST(SpokenEmptyRowTest, SaysNothing) {
 }
 
 TEST(SpokenEquationFromViewTest, ReadsTheCaptionsTheViewShowsInTheOrderGiven) {
-    drill::testing::FakeDrillView view;
+    std::vector<drill::ControlSpec> row;
+    for (const std::string_view name : {"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"}) {
+        drill::ControlSpec label{};
+        label.name = name;
+        label.kind = drill::ControlKind::Label;
+        row.push_back(label);
+    }
+    drill::testing::FakeDrillView view(row);
     view.setCaption("Lblb", "-7");
     view.setCaption("Lblx", "x");
     view.setCaption("Lbla", "+4");

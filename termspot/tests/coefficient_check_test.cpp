@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "shell/drill_cycle.h"
 #include "shell/drill_score.h"
 #include "shell/testing/fake_drill_view.h"
+#include "shell/testing/program_on_fake_view.h"
 #include "shell/testing/scripted_random.h"
 #include "shell/window_frame.h"
 #include "termspot/coefficient_drill.h"
@@ -33,19 +35,14 @@ using testing::pushProblem;
 // The whole window logic of Termspot over a fake view: the cycle, the score, the
 // clocks and the drill, loaded as the window loads them.
 struct TermspotUnderTest {
-    FakeDrillView view{drill::windowControls(windowDesign())};
-    drill::DrillScore score{view, ","};
-    drill::ProblemClock problemClock{view, windowDesign().problemClock,
-                                     windowDesign().problemClockWrapsAtHour};
-    drill::TotalClock totalClock{view, windowDesign().totalClock};
-    ScriptedRandom random;
-    CoefficientDrill drill{view, score, random};
-    drill::DrillCycle cycle{view, drill, score, problemClock, totalClock, random};
+    drill::testing::ProgramOnFakeView<CoefficientDrill, FakeDrillView, ScriptedRandom> program{
+        windowDesign()};
+    FakeDrillView& view = program.view();
+    ScriptedRandom& random = program.random();
+    CoefficientDrill& drill = program.drill();
+    drill::DrillCycle& cycle = program.cycle();
 
-    TermspotUnderTest() {
-        view.onTextChanged = [this](std::string_view field) { cycle.textChanged(field); };
-        cycle.load(0);
-    }
+    TermspotUnderTest() { cycle.load(0); }
 
     // Start on a problem with the given coefficients.
     void start(int a, int b, int c, TermOrder order = TermOrder::ABC) {
@@ -59,14 +56,13 @@ struct TermspotUnderTest {
         EXPECT_TRUE(view.type("Text6", c));
     }
 
-    // The answer fields in the order in which setText emptied them since the log
-    // was last cleared.
-    std::vector<std::string> emptied() const {
-        std::vector<std::string> fields;
+    // The answer fields that setText emptied since the log was last cleared.
+    std::set<std::string> emptied() const {
+        std::set<std::string> fields;
         for (const std::string& call : view.log()) {
             for (const std::string field : {"Text4", "Text5", "Text6"}) {
                 if (call == "setText " + field + " ") {
-                    fields.push_back(field);
+                    fields.insert(field);
                 }
             }
         }
@@ -189,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The answer through the whole cycle -----------------------------------------
 
-TEST(TermspotCycleTest, StartEmptiesTheFieldsFromCToAAndFocusesA) {
+TEST(TermspotCycleTest, StartEmptiesAllThreeFieldsAndFocusesA) {
     TermspotUnderTest t;
     t.view.clearLog();
     t.start(2, 1, 0, TermOrder::CBA);
-    EXPECT_EQ(t.emptied(), (std::vector<std::string>{"Text6", "Text5", "Text4"}));
+    EXPECT_EQ(t.emptied(), (std::set<std::string>{"Text4", "Text5", "Text6"}));
     EXPECT_EQ(t.view.focus(), "Text4");
     for (const std::string_view field : {"Text4", "Text5", "Text6"}) {
         EXPECT_TRUE(t.view.isEnabled(field)) << field;
@@ -219,7 +215,7 @@ TEST(TermspotCycleTest, OneWrongValueEmptiesAllThreeFields) {
     t.view.clearLog();
     t.cycle.click("Command1");
     EXPECT_EQ(t.view.getCaption("Label12"), "Неправильно!");
-    EXPECT_EQ(t.emptied(), (std::vector<std::string>{"Text5", "Text4", "Text6"}));
+    EXPECT_EQ(t.emptied(), (std::set<std::string>{"Text4", "Text5", "Text6"}));
     for (const std::string_view field : {"Text4", "Text5", "Text6"}) {
         EXPECT_EQ(t.view.getText(field), "") << field;
         EXPECT_TRUE(t.view.isEnabled(field)) << field;
@@ -264,7 +260,7 @@ TEST(TermspotCycleTest, ARightAnswerStaysOnViewUntilNext) {
     t.view.clearLog();
     pushProblem(t.random, 4, -7, 1, TermOrder::CAB);
     t.cycle.click("Command3");
-    EXPECT_EQ(t.emptied(), (std::vector<std::string>{"Text6", "Text5", "Text4"}));
+    EXPECT_EQ(t.emptied(), (std::set<std::string>{"Text4", "Text5", "Text6"}));
     EXPECT_EQ(t.drill.a(), 4);
     EXPECT_EQ(t.drill.b(), -7);
     EXPECT_EQ(t.drill.c(), 1);
