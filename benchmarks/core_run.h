@@ -54,7 +54,8 @@ bool advanceUntil(Run<Drill>& run, const std::function<bool(Run<Drill>&)>& reach
 template <class Drill>
 bool advanceTo(Run<Drill>& run, int problem) {
     return advanceUntil<Drill>(
-        run, [problem](Run<Drill>& r) { return r.score().problemNumber() >= problem; }, problem) &&
+               run, [problem](Run<Drill>& r) { return r.score().problemNumber() >= problem; },
+               problem) &&
            run.score().problemNumber() == problem;
 }
 

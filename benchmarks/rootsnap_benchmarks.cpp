@@ -47,9 +47,10 @@ bool reachFreePairs(std::optional<Run<RootPairDrill>>& run, int wanted) {
         run.emplace(rootsnap::windowDesign());
         drillbench::start(*run, seed);
         const bool reached = drillbench::advanceUntil<RootPairDrill>(
-            *run, 
+            *run,
             [&](Run<RootPairDrill>& r) {
-                return r.score().problemNumber() >= RootPairDrill::kStretchLength && freePairs(r) == wanted;
+                return r.score().problemNumber() >= RootPairDrill::kStretchLength &&
+                       freePairs(r) == wanted;
             },
             kSecondStretchEnd);
         if (reached) {

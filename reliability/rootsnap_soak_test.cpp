@@ -47,7 +47,9 @@ bool mayExhaust(int problem) {
 
 class RootsnapAdapter {
 public:
-    explicit RootsnapAdapter(std::uint32_t seed) : program_(rootsnap::windowDesign()) { program_.load(seed); }
+    explicit RootsnapAdapter(std::uint32_t seed) : program_(rootsnap::windowDesign()) {
+        program_.load(seed);
+    }
 
     drill::testing::ProgramOnFakeView<RootPairDrill>& program() { return program_; }
     const drill::WindowDesign& design() const { return rootsnap::windowDesign(); }

@@ -58,7 +58,9 @@ const std::vector<std::vector<std::string_view>>& answerShapes() {
 
 class RootworkAdapter {
 public:
-    explicit RootworkAdapter(std::uint32_t seed) : program_(rootwork::windowDesign()) { program_.load(seed); }
+    explicit RootworkAdapter(std::uint32_t seed) : program_(rootwork::windowDesign()) {
+        program_.load(seed);
+    }
 
     drill::testing::ProgramOnFakeView<RationalRootDrill>& program() { return program_; }
     const drill::WindowDesign& design() const { return rootwork::windowDesign(); }

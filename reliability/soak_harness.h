@@ -123,8 +123,8 @@ struct Entry {
 
 // What a soak needs to know of one program's own rules.
 template <class A>
-concept SoakAdapter = requires(A& adapter, const A& constAdapter, int problem,
-                               std::mt19937& engine, std::string_view field) {
+concept SoakAdapter = requires(A& adapter, const A& constAdapter, int problem, std::mt19937& engine,
+                               std::string_view field) {
     // The program on its fake window, and its design.
     { adapter.program().view() } -> std::convertible_to<drill::testing::StateDrillView&>;
     { adapter.design() } -> std::convertible_to<const drill::WindowDesign&>;
@@ -144,11 +144,10 @@ concept SoakAdapter = requires(A& adapter, const A& constAdapter, int problem,
     adapter.solved(problem);
 };
 
-// The soak of one program. The pupil mixes wrong attempts of four kinds into every problem: junk in every
-// field, one field far off, one field left empty (Check must stay hidden and a
-// click on it must do nothing) and one field emptied again after Check came up
-// (judged as it stands). Stray clicks on Start and Next and ticks of Timer1 come
-// in between.
+// The soak of one program. The pupil mixes wrong attempts of four kinds into every problem: junk in
+// every field, one field far off, one field left empty (Check must stay hidden and a click on it
+// must do nothing) and one field emptied again after Check came up (judged as it stands). Stray
+// clicks on Start and Next and ticks of Timer1 come in between.
 template <SoakAdapter Adapter>
 class Soak {
 public:

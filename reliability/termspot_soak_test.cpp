@@ -66,7 +66,9 @@ std::vector<std::string_view> labelsOf(const Order& order) {
 
 class TermspotAdapter {
 public:
-    explicit TermspotAdapter(std::uint32_t seed) : program_(termspot::windowDesign()) { program_.load(seed); }
+    explicit TermspotAdapter(std::uint32_t seed) : program_(termspot::windowDesign()) {
+        program_.load(seed);
+    }
 
     drill::testing::ProgramOnFakeView<CoefficientDrill>& program() { return program_; }
     const drill::WindowDesign& design() const { return termspot::windowDesign(); }

@@ -20,7 +20,7 @@ namespace drill {
 // three of which outlive it.
 template <class D>
 concept ProgramDrill = std::derived_from<D, DrillProblem> &&
-                       std::constructible_from<D, DrillView&, const DrillScore&, RandomSource&>;
+    std::constructible_from<D, DrillView&, const DrillScore&, RandomSource&>;
 
 // Everything one window owns for its whole life: the random source, the score,
 // the two clocks, the drill and the cycle that joins them. The random source is

@@ -509,8 +509,9 @@ TEST_F(RootsnapStarted, BlanksShowCheckAndAreWrong) {
 }
 
 TEST(RootsnapCycle, ProblemClockUsesRootsnapLabelsAndWrapsAtTheHour) {
-    Window<ScriptedRandom> window{ScriptedRandom{
-        ScriptedRandom::drawFor(1, 24), ScriptedRandom::drawFor(2, 9), ScriptedRandom::drawFor(5, 9)}};
+    Window<ScriptedRandom> window{ScriptedRandom{ScriptedRandom::drawFor(1, 24),
+                                                 ScriptedRandom::drawFor(2, 9),
+                                                 ScriptedRandom::drawFor(5, 9)}};
     ScriptedRandom& random = window.random;
     window.cycle.load(0);
     EXPECT_FALSE(window.view.isVisible("Label16"));

@@ -35,6 +35,9 @@ StateDrillView::StateDrillView(std::span<const ControlSpec> controls) {
         control.fontName = std::string(row.fontFace);
         control.fontSize = row.fontSize;
         resize(control);
+        if (row.kind == ControlKind::Timer) {
+            timerEnabled_ = row.enabled;
+        }
         index_.emplace(std::string(row.name), controls_.size());
         controls_.push_back(std::move(control));
     }

@@ -16,7 +16,8 @@ namespace drill::testing {
 // A DrillView that only keeps every control's state in memory, as the window
 // would show it: no log and no GoogleTest, so that the soak runs and the
 // benchmarks measure and check the program alone. It starts from a window's
-// control table, so captions, visibility and enabling at load are the table's.
+// control table, so captions, visibility and enabling at load are the table's,
+// and Timer1 runs from the start if the table enables it, as a real one does.
 //
 // It keeps the rules WidgetDrillView keeps, which the contract test of the two
 // holds them to:

@@ -90,7 +90,9 @@ public:
     static constexpr std::array<std::string_view, 3> kFields = {"Text4", "Text5", "Text6"};
 
     RecordingDrill(drill::DrillView& view, const DrillScore& score, drill::RandomSource& random)
-        : view_(view), score_(score), recorder_(dynamic_cast<RecordingRandom&>(random).recorder()) {}
+        : view_(view),
+          score_(score),
+          recorder_(dynamic_cast<RecordingRandom&>(random).recorder()) {}
 
     // A drill that breaks the rule that an empty changed field makes the answer
     // not ready, to show that the cycle's own emptying never brings up Check.

@@ -161,7 +161,8 @@ TEST(SpokenEmptyRowTest, SaysNothing) {
 
 TEST(SpokenEquationFromViewTest, ReadsTheCaptionsTheViewShowsInTheOrderGiven) {
     std::vector<drill::ControlSpec> row;
-    for (const std::string_view name : {"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"}) {
+    for (const std::string_view name :
+         {"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"}) {
         drill::ControlSpec label{};
         label.name = name;
         label.kind = drill::ControlKind::Label;
