@@ -8,6 +8,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -144,10 +145,11 @@ concept SoakAdapter = requires(A& adapter, const A& constAdapter, int problem, s
     adapter.solved(problem);
 };
 
-// The soak of one program. The pupil mixes wrong attempts of four kinds into every problem: junk in
-// every field, one field far off, one field left empty (Check must stay hidden and a click on it
-// must do nothing) and one field emptied again after Check came up (judged as it stands). Stray
-// clicks on Start and Next and ticks of Timer1 come in between.
+// The soak of one program. The pupil mixes wrong attempts of four kinds into
+// every problem: junk in every field, one field far off, one field left empty
+// (Check must stay hidden and a click on it must do nothing) and one field
+// emptied again after Check came up (judged as it stands). Stray clicks on
+// Start and Next and ticks of Timer1 come in between.
 template <SoakAdapter Adapter>
 class Soak {
 public:
