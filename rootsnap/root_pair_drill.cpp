@@ -94,7 +94,10 @@ void RootPairDrill::newProblem() {
     view_.setCaption(row::kB, drill::termCaption(p_));
     view_.setCaption(row::kC, drill::constantCaption(q_));
     layoutEquation();
-    view_.setFocus(controls::kText4);
+}
+
+std::string_view RootPairDrill::firstAnswerField() const {
+    return controls::kText4;
 }
 
 std::span<const std::string_view> RootPairDrill::equationLabels() const {

@@ -35,6 +35,7 @@ public:
     std::span<const std::string_view> answerFields() const override;
     bool answerReady(std::string_view changedField) const override;
     void newProblem() override;
+    std::string_view firstAnswerField() const override;
     std::span<const std::string_view> equationLabels() const override;
     drill::Verdict checkAnswer() const override;
     void onStart() override;

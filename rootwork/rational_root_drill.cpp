@@ -200,7 +200,10 @@ void RationalRootDrill::newProblem() {
     x1_ = lowestTerms(draw1_, leadBase_);
     x2_ = lowestTerms(draw2_, leadBase_);
     layoutEquation();
-    view_.setFocus(kFirstRootNumerator);
+}
+
+std::string_view RationalRootDrill::firstAnswerField() const {
+    return x1Mode_ == EntryMode::Fraction ? kFirstRootNumerator : kFirstRootInteger;
 }
 
 void RationalRootDrill::drawEquation() {
@@ -301,7 +304,7 @@ void RationalRootDrill::onNext() {
         clearHistory();
     }
 
-    // The fraction fields are visible again before newProblem focuses the first
+    // The fraction fields are visible again before the cycle focuses the first
     // numerator.
     showFractions();
     setTogglesEnabled(true);

@@ -54,6 +54,8 @@ public:
     std::span<const std::string_view> answerFields() const override;
     bool answerReady(std::string_view changedField) const override;
     void newProblem() override;
+    // The numerator of x1, or its integer field while x1 is typed as an integer.
+    std::string_view firstAnswerField() const override;
     std::span<const std::string_view> equationLabels() const override;
     drill::Verdict checkAnswer() const override;
     void onStart() override;

@@ -64,7 +64,7 @@ void DrillCycle::tick() {
 }
 
 void DrillCycle::start() {
-    // The fields are enabled before newProblem puts the focus into one of them.
+    // The fields are enabled before the focus goes into one of them.
     setFieldsEnabled(true);
     emptyFields();
     // The state changes only once the fields are empty: the change events that
@@ -73,19 +73,28 @@ void DrillCycle::start() {
     state_ = CycleState::Answering;
     problemClock_.start();
     drill_.newProblem();
-    describeProblem();
+    presentProblem();
     drill_.onStart();
+    // Start is hidden only once the focus has left it: a hidden button hands
+    // the focus on to the next control, which a screen reader would speak.
     view_.setVisible(controls::kStart, false);
 }
 
 void DrillCycle::check() {
     const bool right = drill_.checkAnswer() == Verdict::Right;
+    // A screen reader speaks the description of the control that takes the
+    // focus, so each verdict is put there before the focus moves, and the focus
+    // moves before Check is hidden so that it goes nowhere else on the way.
     if (right) {
         state_ = CycleState::Solved;
         view_.setCaption(controls::kVerdict, kRightVerdict);
         view_.announce(controls::kVerdict);
         view_.setVisible(controls::kNext, true);
+        view_.setDescription(controls::kNext, kRightVerdict);
+        view_.setFocus(controls::kNext);
         setFieldsEnabled(false);
+        // The answer fields drop a wrong verdict they may still carry.
+        describeAnswerFields({});
         score_.recordRight();
         problemClock_.stop();
         drill_.onRight();
@@ -99,6 +108,8 @@ void DrillCycle::check() {
         // once it has been hidden below.
         emptyFields();
         drill_.onWrong();
+        describeAnswerFields(kWrongVerdict);
+        view_.setFocus(drill_.firstAnswerField());
     }
     view_.setVisible(controls::kCheck, false);
     if (!right) {
@@ -112,27 +123,43 @@ void DrillCycle::next() {
     emptyFields();
     state_ = CycleState::Answering;
     view_.setCaption(controls::kVerdict, "");
-    view_.setVisible(controls::kNext, false);
-    view_.setVisible(controls::kCheck, false);
     drill_.onNext();
     score_.advance();
     totalClock_.add(problemClock_);
     problemClock_.reset();
     problemClock_.start();
     drill_.newProblem();
-    describeProblem();
+    presentProblem();
+    // Next had the focus; it is hidden, and its verdict taken away, once the
+    // focus has left it, for the reason given in start().
+    view_.setVisible(controls::kNext, false);
+    view_.setVisible(controls::kCheck, false);
+    view_.setDescription(controls::kNext, "");
 }
 
-void DrillCycle::describeProblem() {
+void DrillCycle::presentProblem() {
+    describeAnswerFields({});
+    view_.setFocus(drill_.firstAnswerField());
+}
+
+void DrillCycle::describeAnswerFields(std::string_view verdict) {
+    // Every field carries the equation, since any of them may be the one that
+    // has the focus when a screen reader asks; the one that takes the focus
+    // after a wrong answer says the verdict first.
     const std::span<const std::string_view> labels = drill_.equationLabels();
-    if (labels.empty()) {
-        return;
-    }
-    // Every answer field carries it, since any of them may be the one that has
-    // the focus when a screen reader asks.
-    const std::string words = spokenEquation(view_, labels);
+    const std::string words = labels.empty() ? std::string() : spokenEquation(view_, labels);
+    const std::string_view first = drill_.firstAnswerField();
     for (const std::string_view field : drill_.answerFields()) {
-        view_.setDescription(field, words);
+        if (field == first && !verdict.empty()) {
+            std::string told(verdict);
+            if (!words.empty()) {
+                told += ' ';
+                told += words;
+            }
+            view_.setDescription(field, told);
+        } else {
+            view_.setDescription(field, words);
+        }
     }
 }
 

@@ -45,8 +45,12 @@ private:
     void start();
     void check();
     void next();
-    // Gives the answer fields the new problem's equation in words.
-    void describeProblem();
+    // Describes the new problem to the answer fields, then puts the focus into
+    // the first of them.
+    void presentProblem();
+    // Gives the answer fields the problem's equation in words, the first field
+    // with the verdict before them when one is given.
+    void describeAnswerFields(std::string_view verdict);
     void setFieldsEnabled(bool enabled);
     void emptyFields();
     bool isAnswerField(std::string_view field) const;

@@ -20,8 +20,12 @@ public:
     virtual std::span<const std::string_view> answerFields() const = 0;
     // After every change of an answer field's text: may Check be shown?
     virtual bool answerReady(std::string_view changedField) const = 0;
-    // Makes and draws the problem numbered by the score's problemNumber.
+    // Makes and draws the problem numbered by the score's problemNumber. The
+    // focus is the cycle's: it moves once the problem is drawn and described.
     virtual void newProblem() = 0;
+    // The answer field the pupil types into first, among those shown now. The
+    // cycle puts the focus there after every new problem and every wrong answer.
+    virtual std::string_view firstAnswerField() const = 0;
     // The labels of the equation row in the order the window shows them now,
     // from which the cycle reads the equation aloud after each newProblem.
     // Empty for a drill without such a row.

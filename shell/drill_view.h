@@ -30,6 +30,7 @@ public:
     // shows its text and takes no typing.
     virtual void setVisible(std::string_view control, bool visible) = 0;
     virtual void setEnabled(std::string_view control, bool enabled) = 0;
+    // Text boxes and buttons, shown and enabled.
     virtual void setFocus(std::string_view control) = 0;
 
     // Labels. A left edge may be fractional; a width read right after a caption or
@@ -47,8 +48,9 @@ public:
     virtual void setTimerEnabled(bool enabled) = 0;
 
     // For screen readers. The description is what a reader says of a control
-    // besides its name, here the equation in words; announcing a label has its
-    // caption spoken at once, wherever the focus is.
+    // besides its name, here the equation in words or a verdict; announcing a
+    // label raises an alert with its caption, which some readers speak wherever
+    // the focus is.
     virtual void setDescription(std::string_view control, std::string_view text) = 0;
     virtual void announce(std::string_view control) = 0;
 };

@@ -79,7 +79,11 @@ void CoefficientDrill::newProblem() {
     reduceCommonFactors();
     captionCoefficients();
     layoutEquation(static_cast<TermOrder>(drill::Gener(random_, kOrders)));
-    view_.setFocus(kText4);
+}
+
+std::string_view CoefficientDrill::firstAnswerField() const {
+    // a comes first whichever term leads the row.
+    return kText4;
 }
 
 void CoefficientDrill::drawCoefficients() {

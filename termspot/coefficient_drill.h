@@ -26,6 +26,7 @@ public:
     std::span<const std::string_view> answerFields() const override;
     bool answerReady(std::string_view changedField) const override;
     void newProblem() override;
+    std::string_view firstAnswerField() const override;
     // In the order of the problem on view.
     std::span<const std::string_view> equationLabels() const override;
     drill::Verdict checkAnswer() const override;

@@ -325,10 +325,11 @@ TEST_F(ScriptedDrillTest, StartSetsTheCoefficientFaceAndNothingElse) {
                                                     "setFontName Lblc Courier New"}));
 }
 
-TEST_F(ScriptedDrillTest, NewProblemPutsTheFocusIntoText4) {
+TEST_F(ScriptedDrillTest, TheFirstFieldIsText4AndTheFocusIsLeftToTheCycle) {
     load(1);
     make({2, 5});
-    EXPECT_EQ(view.focus(), "Text4");
+    EXPECT_EQ(rootDrill.firstAnswerField(), "Text4");
+    EXPECT_EQ(view.focus(), "");
 }
 
 TEST(RootPairDrillFields, Answers) {

@@ -27,7 +27,7 @@ struct DrillUnderTest {
     RationalRootDrill drill{view, score, random};
 
     // The load as the cycle runs it, then the answer fields enabled as Start
-    // enables them, so that newProblem may put the focus in Text7.
+    // enables them.
     void load() {
         drill.onLoad();
         for (const std::string_view field : drill.answerFields()) {

@@ -86,7 +86,7 @@ TEST_P(ExampleTest, ShowsTheReducedEquationAndKeepsItsRootsInLowestTerms) {
     EXPECT_EQ(t.view.getCaption("Lblc"), row.captionC);
     EXPECT_EQ(t.drill.x1(), row.x1);
     EXPECT_EQ(t.drill.x2(), row.x2);
-    EXPECT_EQ(t.view.focus(), "Text7");
+    EXPECT_EQ(t.drill.firstAnswerField(), "Text7");
 }
 
 INSTANTIATE_TEST_SUITE_P(

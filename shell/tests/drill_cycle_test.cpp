@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -114,8 +115,8 @@ public:
     }
     void newProblem() override {
         recorder_.note("drill newProblem " + std::to_string(score_.problemNumber()));
-        view_.setFocus("Text4");
     }
+    std::string_view firstAnswerField() const override { return "Text4"; }
     Verdict checkAnswer() const override {
         const std::string typed =
             view_.getText("Text4") + "|" + view_.getText("Text5") + "|" + view_.getText("Text6");
@@ -287,11 +288,19 @@ TEST_P(DrillCycleTest, StartEnablesAndEmptiesTheFieldsBeforeTheFirstProblem) {
     h.cycle.click("Command2");
 
     const std::vector<std::string> expected = {
-        "setEnabled Text4 1",       "setEnabled Text5 1",
-        "setEnabled Text6 1",       "setText Text4 ",
-        "setText Text5 ",           "setText Text6 ",
-        "setTimerEnabled Timer1 1", "drill newProblem 1",
-        "setFocus Text4 ",          "drill onStart",
+        "setEnabled Text4 1",
+        "setEnabled Text5 1",
+        "setEnabled Text6 1",
+        "setText Text4 ",
+        "setText Text5 ",
+        "setText Text6 ",
+        "setTimerEnabled Timer1 1",
+        "drill newProblem 1",
+        "setDescription Text4 ",
+        "setDescription Text5 ",
+        "setDescription Text6 ",
+        "setFocus Text4 ",
+        "drill onStart",
         "setVisible Command2 0",
     };
     EXPECT_EQ(h.timeline(), expected);
@@ -376,9 +385,19 @@ TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
     h.cycle.click("Command1");
 
     const std::vector<std::string> expected = {
-        "drill checkAnswer 1|2|4", "setText Text3 1",       "setCaption Label12 Неправильно!",
-        "announce Label12 ",       "setVisible Command3 0", "setText Text4 ",
-        "setText Text5 ",          "setText Text6 ",        "drill onWrong",
+        "drill checkAnswer 1|2|4",
+        "setText Text3 1",
+        "setCaption Label12 Неправильно!",
+        "announce Label12 ",
+        "setVisible Command3 0",
+        "setText Text4 ",
+        "setText Text5 ",
+        "setText Text6 ",
+        "drill onWrong",
+        "setDescription Text4 Неправильно!",
+        "setDescription Text5 ",
+        "setDescription Text6 ",
+        "setFocus Text4 ",
         "setVisible Command1 0",
     };
     EXPECT_EQ(h.timeline(), expected);
@@ -400,12 +419,23 @@ TEST_P(DrillCycleTest, RightAnswerKeepsTheTextsInDisabledFieldsAndStopsTheClock)
     h.cycle.click("Command1");
 
     const std::vector<std::string> expected = {
-        "drill checkAnswer 1|2|3", "setCaption Label12 Правильно!",
-        "announce Label12 ",       "setVisible Command3 1",
-        "setEnabled Text4 0",      "setEnabled Text5 0",
-        "setEnabled Text6 0",      "setText Text2 1",
-        "setText Text1 1",         "setTimerEnabled Timer1 0",
-        "drill onRight",           "setVisible Command1 0",
+        "drill checkAnswer 1|2|3",
+        "setCaption Label12 Правильно!",
+        "announce Label12 ",
+        "setVisible Command3 1",
+        "setDescription Command3 Правильно!",
+        "setFocus Command3 ",
+        "setEnabled Text4 0",
+        "setEnabled Text5 0",
+        "setEnabled Text6 0",
+        "setDescription Text4 ",
+        "setDescription Text5 ",
+        "setDescription Text6 ",
+        "setText Text2 1",
+        "setText Text1 1",
+        "setTimerEnabled Timer1 0",
+        "drill onRight",
+        "setVisible Command1 0",
     };
     EXPECT_EQ(h.timeline(), expected);
     EXPECT_EQ(h.cycle.state(), CycleState::Solved);
@@ -428,12 +458,14 @@ TEST_P(DrillCycleTest, NextMakesTheFollowingProblemWithAFreshClock) {
 
     // onNext still sees the finished problem's number; newProblem the next one.
     const std::vector<std::string> expected = {
-        "setEnabled Text4 1",       "setEnabled Text5 1",    "setEnabled Text6 1",
-        "setText Text4 ",           "setText Text5 ",        "setText Text6 ",
-        "setCaption Label12 ",      "setVisible Command3 0", "setVisible Command1 0",
-        "drill onNext 1",           "setCaption Label18 07", "setCaption Label20 0",
-        "setVisible Label15 0",     "setVisible Label14 0",  "setCaption Label13 00",
-        "setTimerEnabled Timer1 1", "drill newProblem 2",    "setFocus Text4 ",
+        "setEnabled Text4 1",       "setEnabled Text5 1",       "setEnabled Text6 1",
+        "setText Text4 ",           "setText Text5 ",           "setText Text6 ",
+        "setCaption Label12 ",      "drill onNext 1",           "setCaption Label18 07",
+        "setCaption Label20 0",     "setVisible Label15 0",     "setVisible Label14 0",
+        "setCaption Label13 00",    "setTimerEnabled Timer1 1", "drill newProblem 2",
+        "setDescription Text4 ",    "setDescription Text5 ",    "setDescription Text6 ",
+        "setFocus Text4 ",          "setVisible Command3 0",    "setVisible Command1 0",
+        "setDescription Command3 ",
     };
     EXPECT_EQ(h.timeline(), expected);
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
@@ -609,10 +641,8 @@ public:
     bool answerReady(std::string_view field) const override {
         return !view_.getText(field).empty();
     }
-    void newProblem() override {
-        numbersSeen.push_back(score_.problemNumber());
-        view_.setFocus("Text4");
-    }
+    void newProblem() override { numbersSeen.push_back(score_.problemNumber()); }
+    std::string_view firstAnswerField() const override { return "Text4"; }
     Verdict checkAnswer() const override {
         return view_.getText("Text4") == "42" ? Verdict::Right : Verdict::Wrong;
     }
@@ -687,8 +717,8 @@ public:
         odd_ = n % 2 == 1;
         view_.setCaption("Lbla", (odd_ ? "" : "+") + std::to_string(n + 1));
         view_.setCaption("Lblc", "-" + std::to_string(n));
-        view_.setFocus("Text4");
     }
+    std::string_view firstAnswerField() const override { return "Text4"; }
     std::span<const std::string_view> equationLabels() const override {
         return odd_ ? std::span<const std::string_view>(kOddOrder)
                     : std::span<const std::string_view>(kEvenOrder);
@@ -744,16 +774,82 @@ TEST_F(SpokenCycleTest, StartDescribesTheProblemDrawnOnEveryAnswerField) {
     expectDescriptions("два икс квадрат минус один равно нулю", "after Start");
 }
 
-TEST_F(SpokenCycleTest, AWrongAnswerKeepsTheDescriptionAndNextReadsTheNewOrder) {
+TEST_F(SpokenCycleTest, AWrongVerdictLeadsTheFirstFieldsEquationUntilTheRightAnswer) {
     cycle.click("Command2");
     answer("7");
     cycle.click("Command1");
-    expectDescriptions("два икс квадрат минус один равно нулю", "after a wrong answer");
+    EXPECT_EQ(view.control("Text4").description,
+              "Неправильно! два икс квадрат минус один равно нулю");
+    EXPECT_EQ(view.control("Text5").description, "два икс квадрат минус один равно нулю");
 
     answer("1");
     cycle.click("Command1");
+    expectDescriptions("два икс квадрат минус один равно нулю", "after the right answer");
     cycle.click("Command3");
     expectDescriptions("минус два плюс три икс квадрат равно нулю", "after Next");
+}
+
+// A line of the view's log cut at its first blank: "setFocus Text4 " gives
+// "setFocus" and "Text4 ".
+std::pair<std::string_view, std::string_view> splitOnce(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) {
+        return {line, {}};
+    }
+    return {line.substr(0, blank), line.substr(blank + 1)};
+}
+
+// What a screen reader says when the focus arrives: the description the
+// control has at that moment. Each step moves the focus exactly once.
+struct HeardStep {
+    const char* step;
+    std::function<void()> act;
+    std::string_view focus;
+    std::string_view heard;
+};
+
+TEST_F(SpokenCycleTest, EachStepMovesTheFocusOnceToAControlThatAlreadySaysWhatIsNew) {
+    const std::vector<HeardStep> steps = {
+        {"Start", [this] { cycle.click("Command2"); }, "Text4",
+         "два икс квадрат минус один равно нулю"},
+        {"wrong Check",
+         [this] {
+             answer("7");
+             cycle.click("Command1");
+         },
+         "Text4", "Неправильно! два икс квадрат минус один равно нулю"},
+        {"right Check",
+         [this] {
+             answer("1");
+             cycle.click("Command1");
+         },
+         "Command3", "Правильно!"},
+        {"Next", [this] { cycle.click("Command3"); }, "Text4",
+         "минус два плюс три икс квадрат равно нулю"},
+    };
+    for (const HeardStep& step : steps) {
+        std::map<std::string, std::string, std::less<>> described;
+        for (const std::string_view control : {"Text4", "Text5", "Command3"}) {
+            described[std::string(control)] = view.control(control).description;
+        }
+        view.clearLog();
+        step.act();
+        std::vector<std::string> heard;
+        for (const std::string& line : view.log()) {
+            const auto [op, rest] = splitOnce(line);
+            const auto [control, value] = splitOnce(rest);
+            if (op == "setDescription") {
+                described[std::string(control)] = std::string(value);
+            } else if (op == "setFocus") {
+                heard.push_back(std::string(control) + ": " + described[std::string(control)]);
+            }
+        }
+        EXPECT_EQ(heard, (std::vector<std::string>{std::string(step.focus) + ": " +
+                                                   std::string(step.heard)}))
+            << step.step;
+        EXPECT_EQ(view.focus(), step.focus) << step.step;
+    }
+    EXPECT_EQ(view.control("Command3").description, "") << "Next takes its verdict away";
 }
 
 TEST_F(SpokenCycleTest, EachVerdictIsAnnouncedAndTheEmptiedOneIsNot) {

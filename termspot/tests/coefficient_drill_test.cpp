@@ -38,7 +38,7 @@ struct DrillUnderTest {
     CoefficientDrill drill{view, score, random};
 
     // The window's load as the cycle runs it, then the answer fields enabled as
-    // Start enables them, so that newProblem may put the focus in Text4.
+    // Start enables them.
     DrillUnderTest() {
         drill.onLoad();
         for (const std::string_view field : drill.answerFields()) {
@@ -478,11 +478,12 @@ TEST(OnLoadTest, TakesTheSizeTheWindowGaveLblxx) {
 
 class FocusTest : public ::testing::TestWithParam<TermOrder> {};
 
-TEST_P(FocusTest, FocusGoesToTheFieldForAWhicheverTermLeads) {
+TEST_P(FocusTest, TheFirstFieldIsTheOneForAWhicheverTermLeads) {
     DrillUnderTest<> t;
     pushProblem(t.random, 3, -2, 0, GetParam());
     t.drill.newProblem();
-    EXPECT_EQ(t.view.focus(), "Text4");
+    EXPECT_EQ(t.drill.firstAnswerField(), "Text4");
+    EXPECT_EQ(t.view.focus(), "") << "the focus is the cycle's to move";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, FocusTest,

@@ -39,10 +39,8 @@ public:
     bool answerReady(std::string_view /*changedField*/) const override {
         return !view_.getText("Text4").empty() && !view_.getText("Text5").empty();
     }
-    void newProblem() override {
-        view_.setCaption("Lbla", "7");
-        view_.setFocus("Text4");
-    }
+    void newProblem() override { view_.setCaption("Lbla", "7"); }
+    std::string_view firstAnswerField() const override { return "Text4"; }
     drill::Verdict checkAnswer() const override {
         return view_.getText("Text4") == "1" ? drill::Verdict::Right : drill::Verdict::Wrong;
     }
