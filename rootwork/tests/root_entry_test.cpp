@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rootwork/rational_root_drill.h"
@@ -490,6 +491,64 @@ TEST(ToggleTest, AWrongAnswerEmptiesTheFieldsButKeepsTheModes) {
     t.cycle.click(std::string(kCheck));
     EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
 }
+
+// After a wrong answer the pupil types on where the first root begins, in the
+// mode it is in; a toggle that took the focus would swallow the digits.
+struct WrongFocusCase {
+    const char* name;
+    std::vector<std::string_view> toggles;
+    std::vector<std::pair<std::string_view, std::string_view>> typed;
+    std::string_view focus;
+};
+
+std::ostream& operator<<(std::ostream& out, const WrongFocusCase& c) {
+    return out << c.name;
+}
+
+class WrongFocusTest : public ::testing::TestWithParam<WrongFocusCase> {};
+
+TEST_P(WrongFocusTest, AWrongAnswerPutsTheFocusIntoTheFirstShownFieldWithTheVerdict) {
+    const WrongFocusCase& row = GetParam();
+    CycleUnderTest<> t;
+    startWith(t, kHalfAndMinusOne);
+    for (const std::string_view toggle : row.toggles) {
+        t.cycle.click(std::string(toggle));
+    }
+    for (const auto& [field, text] : row.typed) {
+        t.view.type(field, text);
+    }
+    ASSERT_TRUE(t.checkShown());
+    // The pupil's click gives Check the focus.
+    t.view.setFocus(kCheck);
+    t.cycle.click(std::string(kCheck));
+
+    ASSERT_EQ(t.view.getCaption("Label12"), "Неправильно!");
+    EXPECT_EQ(t.drill.firstAnswerField(), row.focus);
+    EXPECT_EQ(t.view.focus(), row.focus);
+    EXPECT_EQ(t.view.control(row.focus).description,
+              "Неправильно! два икс квадрат плюс икс минус один равно нулю");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WrongFocusTest,
+    ::testing::Values(
+        WrongFocusCase{"both_fractions",
+                       {},
+                       {{"Text7", "1"}, {"Text6", "2"}, {"Text8", "1"}, {"Text9", "2"}},
+                       "Text7"},
+        WrongFocusCase{"x1_an_integer",
+                       {"Command4"},
+                       {{"Text4", "2"}, {"Text8", "1"}, {"Text9", "2"}},
+                       "Text4"},
+        WrongFocusCase{"x2_an_integer",
+                       {"Command5"},
+                       {{"Text7", "1"}, {"Text6", "2"}, {"Text5", "2"}},
+                       "Text7"},
+        WrongFocusCase{"x1_there_and_back",
+                       {"Command4", "Command4"},
+                       {{"Text7", "1"}, {"Text6", "2"}, {"Text8", "1"}, {"Text9", "2"}},
+                       "Text7"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToggleTest, ARightAnswerDisablesTheTogglesUntilNext) {
     CycleUnderTest<> t;
