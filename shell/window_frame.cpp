@@ -58,7 +58,8 @@ constexpr std::array kFrame = {
 // clang-format on
 
 // The buttons read by their captions; the counters by what the labels beside
-// them say.
+// them say; the mean mark and the grade, which have no label beside them, by
+// what they are.
 constexpr std::array kFrameNames = {
     AccessibleName{"Command2", "Старт"},
     AccessibleName{"Command1", "Проверка"},
@@ -66,6 +67,8 @@ constexpr std::array kFrameNames = {
     AccessibleName{"Text1", "решено всего"},
     AccessibleName{"Text2", "решено с первой попытки"},
     AccessibleName{"Text3", "ошибочных попыток"},
+    AccessibleName{"Label6", "средняя оценка"},
+    AccessibleName{"Label4", "оценка"},
 };
 
 // The name a frame control has in this window.

@@ -268,7 +268,16 @@ void nameControls(std::span<const BuiltControl> built,
         });
         if (found != built.end()) {
             found->widget->setAccessibleName(toQString(entry.name));
+            if (auto* label = qobject_cast<QLabel*>(found->widget)) {
+                describeNamedLabelByCaption(*label);
+            }
         }
+    }
+}
+
+void describeNamedLabelByCaption(QLabel& label) {
+    if (!label.accessibleName().isEmpty() && label.accessibleDescription() != label.text()) {
+        label.setAccessibleDescription(label.text());
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "shell/control_spec.h"
 
+class QLabel;
 class QTimer;
 
 namespace drillqt {
@@ -62,5 +63,10 @@ std::vector<BuiltControl> buildControls(QWidget& form, std::span<const drill::Co
 // not built is passed over.
 void nameControls(std::span<const BuiltControl> built,
                   std::span<const drill::AccessibleName> names);
+
+// A label with an accessible name is read by that name and no longer by its
+// caption, so the caption, the value it shows ("4,5"), becomes its
+// description. Called again whenever the caption changes.
+void describeNamedLabelByCaption(QLabel& label);
 
 }  // namespace drillqt

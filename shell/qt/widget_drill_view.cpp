@@ -12,6 +12,10 @@
 #include <stdexcept>
 #include <string>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
+
 #include "shell/qt/qt_text.h"
 
 namespace drillqt {
@@ -127,6 +131,7 @@ void WidgetDrillView::setCaption(std::string_view name, std::string_view caption
     if (control->label != nullptr) {
         control->label->setText(toQString(caption));
         captionChanged(*control);
+        describeNamedLabelByCaption(*control->label);
     } else if (control->button != nullptr) {
         control->button->setText(toQString(caption));
     } else if (control->edit != nullptr) {
@@ -271,8 +276,13 @@ void WidgetDrillView::setTimerEnabled(bool enabled) {
 
 void WidgetDrillView::setDescription(std::string_view name, std::string_view text) {
     const Control* control = require(name);
-    if (control != nullptr && control->widget != nullptr) {
-        control->widget->setAccessibleDescription(toQString(text));
+    if (control == nullptr || control->widget == nullptr) {
+        return;
+    }
+    // A description that stays the same raises no change for a reader to speak.
+    const QString description = toQString(text);
+    if (control->widget->accessibleDescription() != description) {
+        control->widget->setAccessibleDescription(description);
     }
 }
 
@@ -282,9 +292,20 @@ void WidgetDrillView::announce(std::string_view name) {
         return;
     }
     // An alert is spoken from the control's name, which for a label is its
-    // caption.
+    // caption. Qt's AT-SPI bridge passes alerts over; from Qt 6.8 on it passes
+    // announcements on, which Orca speaks wherever the focus is.
     QAccessibleEvent alert(control->widget, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QString caption;
+    if (control->label != nullptr) {
+        caption = control->label->text();
+    } else if (control->button != nullptr) {
+        caption = control->button->text();
+    }
+    QAccessibleAnnouncementEvent announcement(control->widget, caption);
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 }  // namespace drillqt

@@ -321,7 +321,7 @@ std::string nameOf(const std::vector<AccessibleName>& names, std::string_view co
     return found == names.end() ? "(none)" : std::string(found->name);
 }
 
-TEST(AccessibleNamesTest, TheSharedButtonsAndCountersAreNamed) {
+TEST(AccessibleNamesTest, TheSharedButtonsCountersAndMarksAreNamed) {
     const std::vector<AccessibleName> names = drill::windowAccessibleNames(designWith({}));
     struct Expected {
         std::string_view control;
@@ -330,11 +330,12 @@ TEST(AccessibleNamesTest, TheSharedButtonsAndCountersAreNamed) {
     for (const Expected& e :
          {Expected{"Command2", "Старт"}, Expected{"Command1", "Проверка"},
           Expected{"Command3", "Дальше"}, Expected{"Text1", "решено всего"},
-          Expected{"Text2", "решено с первой попытки"}, Expected{"Text3", "ошибочных попыток"}}) {
+          Expected{"Text2", "решено с первой попытки"}, Expected{"Text3", "ошибочных попыток"},
+          Expected{"Label6", "средняя оценка"}, Expected{"Label4", "оценка"}}) {
         EXPECT_EQ(nameOf(names, e.control), e.name) << e.control;
     }
-    // Everything a pupil can reach with Tab has a name; labels are read by their
-    // captions.
+    // Everything a pupil can reach with Tab has a name; other labels are read by
+    // their captions.
     for (const ControlSpec& control : drill::frameControls()) {
         if (control.kind == ControlKind::Button || control.kind == ControlKind::TextBox) {
             EXPECT_NE(nameOf(names, control.name), "(none)") << control.name;

@@ -55,7 +55,7 @@ inline bool isNear(QColor painted, QColor expected, int tolerance) {
            std::abs(painted.blue() - expected.blue()) <= tolerance;
 }
 
-// The Russian names the shared buttons and counters are read by, one QtTest
+// The Russian names the shared buttons, counters and marks are read by, one QtTest
 // row each, in the columns "name" and "spoken"; a program adds the rows of its
 // own controls after them.
 inline void addFrameAccessibleNameRows() {
@@ -73,6 +73,10 @@ inline void addFrameAccessibleNameRows() {
                                << "решено с первой попытки";
     QTest::newRow("wrong attempts") << "Text3"
                                     << "ошибочных попыток";
+    QTest::newRow("mean mark") << "Label6"
+                               << "средняя оценка";
+    QTest::newRow("grade") << "Label4"
+                           << "оценка";
 }
 
 }  // namespace drillqt::testing

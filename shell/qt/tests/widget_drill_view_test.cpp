@@ -281,6 +281,40 @@ private slots:
         QCOMPARE(accessibleText(widget("Text4"), QAccessible::Description), QString());
     }
 
+    // A label named for what it shows tells its value as its description, from
+    // the start and after every change; an unnamed one is read by its caption.
+    void aLabelIsReadByItsNameAndCaption_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("mean mark as loaded") << "Label6" << QString() << "средняя оценка"
+                                             << "0";
+        QTest::newRow("mean mark") << "Label6"
+                                   << "4,5"
+                                   << "средняя оценка"
+                                   << "4,5";
+        QTest::newRow("grade") << "Label4"
+                               << "5"
+                               << "оценка"
+                               << "5";
+        QTest::newRow("unnamed") << "Label7"
+                                 << "Решить уравнение:"
+                                 << "Решить уравнение:" << QString();
+    }
+    void aLabelIsReadByItsNameAndCaption() {
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QWidget* shown = window_->findChild<QLabel*>(label);
+        if (!caption.isNull()) {
+            view().setCaption(text(label), text(caption));
+        }
+        QCOMPARE(accessibleText(shown, QAccessible::Name), name);
+        QCOMPARE(accessibleText(shown, QAccessible::Description), description);
+    }
+
     // What is spoken is the label's caption at the moment of the alert.
     void anAnnouncedLabelRaisesAnAlertWithItsCaption() {
         listenForAlerts();
