@@ -13,6 +13,8 @@ packages=(
     libgmock-dev
     libbenchmark-dev
     fonts-liberation
+    # draws the SVG window icons, which the widget tests look at
+    libqt6svg6
     # for tools/fuzz-parse.sh (libFuzzer) and readable sanitizer stacks
     clang
     libclang-rt-14-dev

@@ -20,6 +20,7 @@
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
+#include "shell/qt/testing/heard_steps.h"
 #include "shell/qt/testing/program_checks.h"
 #include "shell/qt/testing/pupil.h"
 
@@ -244,7 +245,7 @@ private slots:
     }
 
     void eachVerdictIsAnnouncedFromLabel12() {
-        drillqt::testing::listenForAlerts();
+        drillqt::testing::startListening();
         start();
         const int x1 = pupil().drill().x1();
         const int x2 = pupil().drill().x2();
@@ -257,8 +258,37 @@ private slots:
     }
 
     void theProgramIsKnownByItsDesktopId() {
-        drillqt::testing::verifyKnownByDesktopId(QStringLiteral("ru.algebradrills.Rootsnap"),
-                                                 QStringLiteral(DRILL_PACKAGING_DIR));
+        drillqt::testing::verifyKnownByDesktopId(
+            pupil().form(), QStringLiteral("ru.algebradrills.Rootsnap"), QStringLiteral("rootsnap"),
+            QStringLiteral(DRILL_PACKAGING_DIR));
+    }
+
+    void eachStepIsHeardWhereTheFocusGoes_data() {
+        drillqt::testing::addHeardStepRows(QStringLiteral("Text4"));
+    }
+    void eachStepIsHeardWhereTheFocusGoes() {
+        QVERIFY(pupil().showActive());
+        // One root twice is never right.
+        const auto wrong = [this] {
+            pupil().typeRoots(QString::number(pupil().drill().x1()),
+                              QString::number(pupil().drill().x1()));
+        };
+        const auto right = [this] {
+            pupil().typeRoots(QString::number(pupil().drill().x1()),
+                              QString::number(pupil().drill().x2()));
+        };
+        drillqt::testing::verifyHeardStep(pupil().form(), {wrong, right});
+    }
+
+    void boxesButtonsAndOutlinesStandInFrontOfTheLabels_data() {
+        drillqt::testing::addStackingRows(windowDesign());
+    }
+    void boxesButtonsAndOutlinesStandInFrontOfTheLabels() {
+        drillqt::testing::verifyStacking(pupil().form());
+    }
+
+    void theGradesFrameIsDrawnWholeOverTheGrade() {
+        drillqt::testing::verifyGradeFrameDrawnOverTheGrade(pupil().form());
     }
 
     // Past the hidden buttons and the disabled counters, back to Text4.

@@ -18,6 +18,7 @@
 #include "rootwork/rootwork_window.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
+#include "shell/qt/testing/heard_steps.h"
 #include "shell/qt/testing/program_checks.h"
 #include "shell/qt/testing/pupil.h"
 
@@ -70,6 +71,18 @@ private:
             type("Text8", QString::number(x2.numerator));
             type("Text9", QString::number(x2.denominator));
         }
+    }
+
+    // x1 as 0, which no root is, in the mode it is in; x2 as its fraction.
+    void typeWrongRoots() {
+        if (drill().x1Mode() == EntryMode::Integer) {
+            type("Text4", "0");
+        } else {
+            type("Text7", "0");
+            type("Text6", "1");
+        }
+        type("Text8", QString::number(drill().x2().numerator));
+        type("Text9", QString::number(drill().x2().denominator));
     }
 
 private slots:
@@ -239,7 +252,7 @@ private slots:
     }
 
     void eachVerdictIsAnnouncedFromLabel12() {
-        drillqt::testing::listenForAlerts();
+        drillqt::testing::startListening();
         click("Command2");
         const Fraction x1 = drill().x1();
         type("Text7", QString::number(x1.numerator));
@@ -254,8 +267,34 @@ private slots:
     }
 
     void theProgramIsKnownByItsDesktopId() {
-        drillqt::testing::verifyKnownByDesktopId(QStringLiteral("ru.algebradrills.Rootwork"),
-                                                 QStringLiteral(DRILL_PACKAGING_DIR));
+        drillqt::testing::verifyKnownByDesktopId(
+            *form(), QStringLiteral("ru.algebradrills.Rootwork"), QStringLiteral("rootwork"),
+            QStringLiteral(DRILL_PACKAGING_DIR));
+    }
+
+    // After a wrong answer the focus goes to where x1 begins in its mode.
+    void eachStepIsHeardWhereTheFocusGoes_data() {
+        using drillqt::testing::Heard;
+        using drillqt::testing::PupilStep;
+        drillqt::testing::addHeardStepRows(QStringLiteral("Text7"));
+        QTest::newRow("wrong Check, x1 an integer")
+            << PupilStep::WrongCheck << QStringList{"Command4"} << QStringLiteral("Text4")
+            << Heard::WrongVerdictThenEquation;
+    }
+    void eachStepIsHeardWhereTheFocusGoes() {
+        drillqt::testing::verifyHeardStep(*form(),
+                                          {[this] { typeWrongRoots(); }, [this] { typeRoots(); }});
+    }
+
+    void boxesButtonsAndOutlinesStandInFrontOfTheLabels_data() {
+        drillqt::testing::addStackingRows(windowDesign());
+    }
+    void boxesButtonsAndOutlinesStandInFrontOfTheLabels() {
+        drillqt::testing::verifyStacking(*form());
+    }
+
+    void theGradesFrameIsDrawnWholeOverTheGrade() {
+        drillqt::testing::verifyGradeFrameDrawnOverTheGrade(*form());
     }
 
     void aWrongAnswerEmptiesTheFields() {

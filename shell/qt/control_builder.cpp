@@ -141,14 +141,27 @@ void chainTabOrder(const std::vector<BuiltControl>& built) {
 
 // Labels and shapes are drawn on the window's own surface: text boxes, buttons
 // and frames always stand in front of them, so that a verdict grown long never
-// hides the button beside it. Within each of the two layers the later row
-// stands in front.
-void standWindowedControlsInFront(const std::vector<BuiltControl>& built) {
+// hides the button beside it. A shape without fill is only its outline and
+// hides nothing inside it, so it stands in front of the labels and filled
+// shapes, and the grade's frame is drawn whole over the grade. Within each
+// layer the later row stands in front.
+bool isWindowed(ControlKind kind) {
+    return kind == ControlKind::TextBox || kind == ControlKind::Button ||
+           kind == ControlKind::Frame;
+}
+
+bool isOutline(const ControlSpec& row) {
+    return row.kind == ControlKind::Shape && !isSet(row.back);
+}
+
+void stackLayers(const std::vector<BuiltControl>& built) {
     for (const BuiltControl& control : built) {
-        const ControlKind kind = control.row.kind;
-        if (control.widget != nullptr &&
-            (kind == ControlKind::TextBox || kind == ControlKind::Button ||
-             kind == ControlKind::Frame)) {
+        if (control.widget != nullptr && isOutline(control.row)) {
+            control.widget->raise();
+        }
+    }
+    for (const BuiltControl& control : built) {
+        if (control.widget != nullptr && isWindowed(control.row.kind)) {
             control.widget->raise();
         }
     }
@@ -255,7 +268,7 @@ std::vector<BuiltControl> buildControls(QWidget& form, std::span<const ControlSp
         control.widget = widget;
         built.push_back(control);
     }
-    standWindowedControlsInFront(built);
+    stackLayers(built);
     chainTabOrder(built);
     return built;
 }

@@ -54,8 +54,9 @@ struct BuiltControl {
 
 // Makes the children of the window form from its control table, in table order,
 // and chains the focusable ones into the Tab order by tab index. Text boxes,
-// buttons and frames stand in front of labels and shapes; within each of these
-// two layers later rows stand in front. Each widget sits where its row places
+// buttons and frames stand in front of everything else, shapes without fill in
+// front of labels and filled shapes; within each layer later rows stand in
+// front. Each widget sits where its row places
 // it; a self-sizing label is not measured here.
 std::vector<BuiltControl> buildControls(QWidget& form, std::span<const drill::ControlSpec> rows);
 

@@ -1,5 +1,6 @@
 #include "shell/qt/drill_window.h"
 
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -45,12 +46,17 @@ void installFontSubstitutes() {
 }
 
 // The desktop finds the program's entry, and with it its name and icon, by the
-// application id; the window takes the icon of that name from the icon theme.
+// application id. The window takes the icon of that name from the icon theme
+// where the program is installed, and otherwise the same icon compiled into the
+// program (drill_add_window_icon), so that it has one when run from build/bin.
 // Both are set before the window is first shown, when a Wayland compositor
 // reads the id.
 void identifyProgram(QWidget& window, const QString& desktopId) {
     QGuiApplication::setDesktopFileName(desktopId);
-    window.setWindowIcon(QIcon::fromTheme(desktopId));
+    const QString compiledIn = QStringLiteral(":/icons/") + desktopId + QStringLiteral(".svg");
+    // A window of no installed program has no icon of its own to fall back on.
+    const QIcon fallback = QFile::exists(compiledIn) ? QIcon(compiledIn) : QIcon();
+    window.setWindowIcon(QIcon::fromTheme(desktopId, fallback));
 }
 
 // The font of the answer fields, the text boxes that stand on the form itself,

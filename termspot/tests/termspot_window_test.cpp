@@ -17,6 +17,7 @@
 
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
+#include "shell/qt/testing/heard_steps.h"
 #include "shell/qt/testing/program_checks.h"
 #include "termspot/tests/window_driver.h"
 
@@ -203,7 +204,7 @@ private slots:
     }
 
     void eachVerdictIsAnnouncedFromLabel12() {
-        drillqt::testing::listenForAlerts();
+        drillqt::testing::startListening();
         start();
         pupil().typeWrongAnswer();
         pupil().click("Command1");
@@ -214,8 +215,29 @@ private slots:
     }
 
     void theProgramIsKnownByItsDesktopId() {
-        drillqt::testing::verifyKnownByDesktopId(QStringLiteral("ru.algebradrills.Termspot"),
-                                                 QStringLiteral(DRILL_PACKAGING_DIR));
+        drillqt::testing::verifyKnownByDesktopId(
+            pupil().form(), QStringLiteral("ru.algebradrills.Termspot"), QStringLiteral("termspot"),
+            QStringLiteral(DRILL_PACKAGING_DIR));
+    }
+
+    void eachStepIsHeardWhereTheFocusGoes_data() {
+        drillqt::testing::addHeardStepRows(QStringLiteral("Text4"));
+    }
+    void eachStepIsHeardWhereTheFocusGoes() {
+        QVERIFY(pupil().showActive());
+        drillqt::testing::verifyHeardStep(pupil().form(), {[this] { pupil().typeWrongAnswer(); },
+                                                           [this] { pupil().typeRightAnswer(); }});
+    }
+
+    void boxesButtonsAndOutlinesStandInFrontOfTheLabels_data() {
+        drillqt::testing::addStackingRows(windowDesign());
+    }
+    void boxesButtonsAndOutlinesStandInFrontOfTheLabels() {
+        drillqt::testing::verifyStacking(pupil().form());
+    }
+
+    void theGradesFrameIsDrawnWholeOverTheGrade() {
+        drillqt::testing::verifyGradeFrameDrawnOverTheGrade(pupil().form());
     }
 
     void theScoreCountsSolvedAndFirstTryProblems() {

@@ -13,9 +13,9 @@
 namespace drillqt::testing {
 namespace {
 
-std::vector<HeardAlert>& heard() {
-    static std::vector<HeardAlert> alerts;
-    return alerts;
+std::vector<HeardEvent>& heard() {
+    static std::vector<HeardEvent> events;
+    return events;
 }
 
 bool& listening() {
@@ -30,20 +30,29 @@ class RecordingBridge;
 // frees it, and never both.
 RecordingBridge* madeBridge = nullptr;
 
+bool isKept(QAccessible::Event type) {
+    return type == QAccessible::Focus || type == QAccessible::DescriptionChanged ||
+           type == QAccessible::Alert;
+}
+
 // Qt hands every accessibility event to the bridges it finds among its plugins,
-// whether or not a platform screen reader is running; this one keeps the alerts.
+// whether or not a platform screen reader is running; this one keeps the focus
+// moves, the description changes and the alerts.
 class RecordingBridge final : public QAccessibleBridge {
 public:
     ~RecordingBridge() override { madeBridge = nullptr; }
 
     void setRootObject(QAccessibleInterface* /*root*/) override {}
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
-        if (!listening() || event->type() != QAccessible::Alert) {
+        if (!listening() || !isKept(event->type())) {
             return;
         }
         QAccessibleInterface* source = event->accessibleInterface();
-        heard().push_back(
-            {event->object(), source != nullptr ? source->text(QAccessible::Name) : QString()});
+        QObject* object = event->object();
+        heard().push_back({event->type(), object,
+                           object != nullptr ? object->objectName() : QString(),
+                           source != nullptr ? source->text(QAccessible::Name) : QString(),
+                           source != nullptr ? source->text(QAccessible::Description) : QString()});
     }
 };
 
@@ -71,12 +80,22 @@ QString accessibleText(QWidget* widget, QAccessible::Text which) {
     return interface != nullptr ? interface->text(which) : QStringLiteral("(no interface)");
 }
 
-void listenForAlerts() {
+void startListening() {
     heard().clear();
     listening() = true;
 }
 
 std::vector<HeardAlert> alertsHeard() {
+    std::vector<HeardAlert> alerts;
+    for (const HeardEvent& event : heard()) {
+        if (event.type == QAccessible::Alert) {
+            alerts.push_back({event.source, event.name});
+        }
+    }
+    return alerts;
+}
+
+std::vector<HeardEvent> eventsHeard() {
     return heard();
 }
 

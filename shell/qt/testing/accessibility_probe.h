@@ -22,11 +22,25 @@ struct HeardAlert {
     QString name;
 };
 
+// An accessibility event as a screen reader's bridge gets it: a move of the
+// focus, a change of a description, or an alert, with what the control that
+// raised it was called and said at that very moment.
+struct HeardEvent {
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    QPointer<QObject> source;
+    QString control;
+    QString name;
+    QString description;
+};
+
 // Listens to the accessibility events of the whole application, as a screen
 // reader's bridge does, from the first call on. Forgets what was heard so far.
-void listenForAlerts();
-// The alerts heard since listenForAlerts, oldest first.
+void startListening();
+// The alerts heard since startListening, oldest first.
 std::vector<HeardAlert> alertsHeard();
+// The focus moves, description changes and alerts heard since startListening,
+// oldest first.
+std::vector<HeardEvent> eventsHeard();
 
 // The equation row as it reads on screen: the labels taken left to right by
 // where their widgets stand, their captions in words.

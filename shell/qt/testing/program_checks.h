@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -16,9 +18,12 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/control_spec.h"
+#include "shell/qt/control_builder.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
+#include "shell/window_frame.h"
 
 // Checks every program's widget test makes in the same words. Each reports
 // through QtTest and returns at its first failure; the test calling it ends
@@ -26,16 +31,31 @@
 namespace drillqt::testing {
 
 // The id names the desktop entry and the icon that packaging installs in
-// packagingDir.
-inline void verifyKnownByDesktopId(const QString& id, const QString& packagingDir) {
+// packagingDir. The entry is tied to the window by the class the window has
+// on X11, which Qt takes from the application's name, the executable's
+// (program). The window shows that icon, compiled into the program, also
+// where no icon theme has it.
+inline void verifyKnownByDesktopId(const QWidget& window, const QString& id, const QString& program,
+                                   const QString& packagingDir) {
     QCOMPARE(QGuiApplication::desktopFileName(), id);
-    QVERIFY2(QFile::exists(packagingDir + QStringLiteral("/") + id + QStringLiteral(".desktop")),
+    QFile entry(packagingDir + QStringLiteral("/") + id + QStringLiteral(".desktop"));
+    QVERIFY2(entry.open(QIODevice::ReadOnly | QIODevice::Text),
              qPrintable(id + QStringLiteral(".desktop is not in ") + packagingDir));
-    QVERIFY2(QFile::exists(packagingDir + QStringLiteral("/") + id + QStringLiteral(".svg")),
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(QStringLiteral("StartupWMClass=") + program),
+             qPrintable(id + QStringLiteral(".desktop does not say StartupWMClass=") + program));
+
+    QFile installed(packagingDir + QStringLiteral("/") + id + QStringLiteral(".svg"));
+    QVERIFY2(installed.open(QIODevice::ReadOnly),
              qPrintable(id + QStringLiteral(".svg is not in ") + packagingDir));
+    QFile compiledIn(QStringLiteral(":/icons/") + id + QStringLiteral(".svg"));
+    QVERIFY2(compiledIn.open(QIODevice::ReadOnly), "the program has no icon of its own");
+    QVERIFY2(compiledIn.readAll() == installed.readAll(),
+             "the icon compiled in is not the one packaging installs");
+    QVERIFY2(!window.windowIcon().pixmap(32, 32).isNull(), "the window shows no icon");
 }
 
-// Since listenForAlerts, a wrong answer and then a right one were announced,
+// Since startListening, a wrong answer and then a right one were announced,
 // each read from the verdict label.
 inline void verifyWrongThenRightAnnouncedFrom(const QObject* verdict) {
     const std::vector<HeardAlert> alerts = alertsHeard();
@@ -109,6 +129,81 @@ inline void verifySubscriptInFront(QWidget& form, const QString& subscript,
     QVERIFY2(!overlap.isEmpty(), "the subscript's box should reach into its caption's");
     QCOMPARE(form.childAt(overlap.center()), digit);
     QCOMPARE(form.childAt(digit->geometry().center()), digit);
+}
+
+// Which controls stand in front of which under one parent, whatever the order
+// of their rows: text boxes, buttons and frames in front of every label and
+// shape, so that a verdict grown long never hides a button; a shape without
+// fill, which is only an outline, in front of every label and filled shape,
+// so that the grade's frame is drawn whole over the grade. One QtTest row per
+// control that stands in front of others, tagged by its name, in the columns
+// "front" and "behind".
+inline void addStackingRows(const drill::WindowDesign& design) {
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QStringList>("behind");
+    const std::vector<drill::ControlSpec> rows = drill::windowControls(design);
+    const auto windowed = [](const drill::ControlSpec& row) {
+        return row.kind == drill::ControlKind::TextBox || row.kind == drill::ControlKind::Button ||
+               row.kind == drill::ControlKind::Frame;
+    };
+    const auto outline = [](const drill::ControlSpec& row) {
+        return row.kind == drill::ControlKind::Shape && row.back == drill::kTransparent;
+    };
+    for (const drill::ControlSpec& front : rows) {
+        if (!windowed(front) && !outline(front)) {
+            continue;
+        }
+        QStringList behind;
+        for (const drill::ControlSpec& other : rows) {
+            const bool under =
+                other.kind == drill::ControlKind::Label ||
+                (other.kind == drill::ControlKind::Shape && (windowed(front) || !outline(other)));
+            if (under && other.parent == front.parent) {
+                behind << toQString(other.name);
+            }
+        }
+        if (!behind.isEmpty()) {
+            QTest::newRow(std::string(front.name).c_str()) << toQString(front.name) << behind;
+        }
+    }
+}
+
+// The row's control stands in front of each of the others: later among its
+// parent's children, which Qt draws in that order.
+inline void verifyStacking(QWidget& form) {
+    QFETCH(QString, front);
+    QFETCH(QStringList, behind);
+    const auto place = [&](const QString& name) {
+        const QWidget* widget = form.findChild<QWidget*>(name, Qt::FindChildrenRecursively);
+        if (widget == nullptr || widget->parentWidget() == nullptr) {
+            return qsizetype{-1};
+        }
+        return widget->parentWidget()->children().indexOf(widget);
+    };
+    const qsizetype frontPlace = place(front);
+    QVERIFY2(frontPlace >= 0, qPrintable(front));
+    for (const QString& under : behind) {
+        const qsizetype underPlace = place(under);
+        QVERIFY2(underPlace >= 0, qPrintable(under));
+        QVERIFY2(frontPlace > underPlace, qPrintable(under + QStringLiteral(" stands in front")));
+    }
+}
+
+// Where the grade Label4 reaches into the top border of its frame Shape1, the
+// border is painted, dark red (&H000000C0&), not the grade's background.
+inline void verifyGradeFrameDrawnOverTheGrade(QWidget& form) {
+    const auto* frame = form.findChild<ShapeWidget*>(QStringLiteral("Shape1"));
+    const QWidget* grade = form.findChild<QWidget*>(QStringLiteral("Label4"));
+    QVERIFY(frame != nullptr && grade != nullptr);
+    const int borderTop = frame->y() + frame->outline().top();
+    const QPoint at(grade->geometry().center().x(), grade->y());
+    QVERIFY2(at.y() >= borderTop && at.y() < borderTop + 5,
+             qPrintable(QStringLiteral("the grade's top row %1 is not in the border from %2 down")
+                            .arg(at.y())
+                            .arg(borderTop)));
+    const QColor painted = form.grab().toImage().pixelColor(at);
+    QVERIFY2(isNear(painted, QColor(192, 0, 0), 8),
+             qPrintable(painted.name() + QStringLiteral(" where the frame's border should be")));
 }
 
 }  // namespace drillqt::testing

@@ -32,6 +32,7 @@
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
+#include "shell/qt/testing/program_checks.h"
 #include "shell/qt/tests/test_window.h"
 #include "shell/window_frame.h"
 
@@ -233,6 +234,11 @@ private slots:
         QVERIFY2(painted == expected,
                  qPrintable(painted.name() + " instead of " + expected.name()));
     }
+
+    void boxesButtonsAndOutlinesStandInFrontOfTheLabels_data() { addStackingRows(testDesign()); }
+    void boxesButtonsAndOutlinesStandInFrontOfTheLabels() { verifyStacking(*window_); }
+
+    void theGradesFrameIsDrawnWholeOverTheGrade() { verifyGradeFrameDrawnOverTheGrade(*window_); }
 
     void theApplicationUsesTheFusionLook() {
         auto* style = qobject_cast<QProxyStyle*>(QApplication::style());

@@ -317,7 +317,7 @@ private slots:
 
     // What is spoken is the label's caption at the moment of the alert.
     void anAnnouncedLabelRaisesAnAlertWithItsCaption() {
-        listenForAlerts();
+        startListening();
         view().setCaption("Label12", "Неправильно!");
         view().announce("Label12");
         view().setCaption("Label12", "Правильно!");

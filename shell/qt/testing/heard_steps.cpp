@@ -1,0 +1,142 @@
+#include "shell/qt/testing/heard_steps.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStringList>
+#include <QtTest>
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "shell/qt/testing/accessibility_probe.h"
+#include "shell/qt/testing/design_values.h"
+
+namespace drillqt::testing {
+namespace {
+
+constexpr std::array kSteps = {PupilStep::Start, PupilStep::WrongCheck, PupilStep::RightCheck,
+                               PupilStep::Next};
+
+QString buttonOf(PupilStep step) {
+    switch (step) {
+        case PupilStep::Start:
+            return QStringLiteral("Command2");
+        case PupilStep::WrongCheck:
+        case PupilStep::RightCheck:
+            return QStringLiteral("Command1");
+        case PupilStep::Next:
+            return QStringLiteral("Command3");
+    }
+    return {};
+}
+
+// The pupil Tabs to the button, unless it has the focus already.
+void tabTo(QWidget& form, const QString& name) {
+    auto* button = form.findChild<QPushButton*>(name);
+    QVERIFY2(button != nullptr && button->isVisibleTo(&form),
+             qPrintable(name + QStringLiteral(" is not shown")));
+    if (QApplication::focusWidget() != button) {
+        button->setFocus(Qt::TabFocusReason);
+    }
+}
+
+// Space presses the button that has the focus.
+void pressSpace() {
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+}
+
+QString expectedWords(QWidget& form, Heard heard) {
+    const QString equation = equationOnScreen(form, kEquationRowLabels);
+    switch (heard) {
+        case Heard::Equation:
+            return equation;
+        case Heard::WrongVerdictThenEquation:
+            return QStringLiteral("Неправильно! ") + equation;
+        case Heard::RightVerdict:
+            return QStringLiteral("Правильно!");
+    }
+    return {};
+}
+
+}  // namespace
+
+void addHeardStepRows(const QString& firstField) {
+    QTest::addColumn<PupilStep>("step");
+    QTest::addColumn<QStringList>("toggles");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Heard>("heard");
+    QTest::newRow("Start") << PupilStep::Start << QStringList() << firstField << Heard::Equation;
+    QTest::newRow("wrong Check") << PupilStep::WrongCheck << QStringList() << firstField
+                                 << Heard::WrongVerdictThenEquation;
+    QTest::newRow("right Check") << PupilStep::RightCheck << QStringList()
+                                 << QStringLiteral("Command3") << Heard::RightVerdict;
+    QTest::newRow("Next") << PupilStep::Next << QStringList() << firstField << Heard::Equation;
+}
+
+void verifyHeardStep(QWidget& form, const Answers& answers) {
+    QFETCH(PupilStep, step);
+    QFETCH(QStringList, toggles);
+    QFETCH(QString, focus);
+    QFETCH(Heard, heard);
+
+    for (const PupilStep now : kSteps) {
+        if (now == PupilStep::WrongCheck) {
+            for (const QString& toggle : toggles) {
+                QTest::mouseClick(form.findChild<QPushButton*>(toggle), Qt::LeftButton);
+            }
+            answers.typeWrong();
+        } else if (now == PupilStep::RightCheck) {
+            answers.typeRight();
+        }
+        tabTo(form, buttonOf(now));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        if (now != step) {
+            pressSpace();
+            continue;
+        }
+
+        startListening();
+        pressSpace();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const std::vector<HeardEvent> events = eventsHeard();
+        std::vector<std::size_t> moves;
+        QStringList movedTo;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (events[i].type == QAccessible::Focus) {
+                moves.push_back(i);
+                movedTo << events[i].control;
+            }
+        }
+        QVERIFY2(moves.size() == 1,
+                 qPrintable(QStringLiteral("the focus moved to: ") + movedTo.join(", ")));
+        const HeardEvent& arrival = events[moves.front()];
+        QCOMPARE(arrival.control, focus);
+        const QString words = expectedWords(form, heard);
+        QVERIFY2(words.endsWith(QStringLiteral("равно нулю")) || heard == Heard::RightVerdict,
+                 qPrintable(words));
+        QCOMPARE(arrival.description, words);
+        for (std::size_t i = moves.front() + 1; i < events.size(); ++i) {
+            QVERIFY2(
+                events[i].type != QAccessible::DescriptionChanged || events[i].control != focus,
+                qPrintable(focus + QStringLiteral(" changed its description to \"") +
+                           events[i].description + QStringLiteral("\" after the focus came")));
+        }
+        if (heard == Heard::RightVerdict) {
+            QCOMPARE(arrival.name, QStringLiteral("Дальше"));
+        }
+        if (step == PupilStep::Next) {
+            QCOMPARE(accessibleText(form.findChild<QPushButton*>(QStringLiteral("Command3")),
+                                    QAccessible::Description),
+                     QString());
+        }
+        return;
+    }
+}
+
+}  // namespace drillqt::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// What a pupil who cannot see the screen hears while working one problem, as a
+// screen reader such as Orca reads the window: on a move of the focus it says
+// the name and the description of the control that takes it, and it says a
+// change of a description only of the control that has the focus.
+namespace drillqt::testing {
+
+enum class PupilStep { Start, WrongCheck, RightCheck, Next };
+
+// What the control that takes the focus must already say when it gets it.
+enum class Heard { Equation, WrongVerdictThenEquation, RightVerdict };
+
+// A program's pupil typing an answer into the fields as they are shown now.
+struct Answers {
+    std::function<void()> typeWrong;
+    std::function<void()> typeRight;
+};
+
+// The columns "step", "toggles" (buttons clicked right after Start), "focus"
+// and "heard", and the rows every program shares: Start, a wrong Check, a right
+// Check and Next, the focus going to firstField and, after the right answer, to
+// the Next button.
+void addHeardStepRows(const QString& firstField);
+
+// Works the window up to the row's step, then listens as a screen reader's
+// bridge does while the pupil presses that step's button with the keyboard, as
+// a blind pupil does, and checks that the focus moved once, to the row's
+// control, which at that moment said what the row says, and whose description
+// did not change under the reader afterwards. The Next button keeps its name,
+// and Next takes its verdict away.
+void verifyHeardStep(QWidget& form, const Answers& answers);
+
+}  // namespace drillqt::testing
+
+Q_DECLARE_METATYPE(drillqt::testing::PupilStep)
+Q_DECLARE_METATYPE(drillqt::testing::Heard)
