@@ -139,21 +139,21 @@ void chainTabOrder(const std::vector<BuiltControl>& built) {
     }
 }
 
-// Labels and shapes are drawn on the window's own surface: text boxes, buttons
-// and frames always stand in front of them, so that a verdict grown long never
-// hides the button beside it. A shape without fill is only its outline and
-// hides nothing inside it, so it stands in front of the labels and filled
-// shapes, and the grade's frame is drawn whole over the grade. Within each
-// layer the later row stands in front.
 bool isWindowed(ControlKind kind) {
     return kind == ControlKind::TextBox || kind == ControlKind::Button ||
            kind == ControlKind::Frame;
 }
 
+// A shape without fill: only its border is drawn.
 bool isOutline(const ControlSpec& row) {
     return row.kind == ControlKind::Shape && !isSet(row.back);
 }
 
+// Labels and shapes are drawn on the window's own surface: text boxes, buttons
+// and frames always stand in front of them, so that a verdict grown long never
+// hides the button beside it. An outline hides nothing inside it, so it stands
+// in front of the labels and filled shapes, and the grade's frame is drawn
+// whole over the grade. Within each layer the later row stands in front.
 void stackLayers(const std::vector<BuiltControl>& built) {
     for (const BuiltControl& control : built) {
         if (control.widget != nullptr && isOutline(control.row)) {
