@@ -14,11 +14,12 @@ std::string decimalText(int value) {
     return std::to_string(value);
 }
 
+// The texts below are built by appending, never by putting a text in front of
+// another: GCC 12 at -O3 warns falsely that such an insertion may overlap
+// itself (-Wrestrict, GCC bug 105329).
 std::string twoDigitText(int value) {
-    std::string text = std::to_string(value);
-    if (value >= 0 && value < 10) {
-        text.insert(text.begin(), '0');
-    }
+    std::string text = value >= 0 && value < 10 ? "0" : "";
+    text += std::to_string(value);
     return text;
 }
 
@@ -53,7 +54,9 @@ std::string constantCaption(int constant) {
     // Zero takes the plus sign: "-0" would read as a negative term.
     // The magnitude is taken in a wider type, so that the most negative int has one.
     const long long magnitude = constant < 0 ? -static_cast<long long>(constant) : constant;
-    return (constant < 0 ? "-" : "+") + std::to_string(magnitude);
+    std::string caption(1, constant < 0 ? '-' : '+');
+    caption += std::to_string(magnitude);
+    return caption;
 }
 
 }  // namespace drill

@@ -39,11 +39,19 @@ constexpr drill::Int16 kOrders = 6;
 constexpr int kFirstDivisor = 2;
 constexpr int kLastDivisor = 8;
 
+// A value's decimal text after a "+". The digits are appended to the sign:
+// GCC 12 at -O3 warns falsely when a text is put in front of another
+// (-Wrestrict, GCC bug 105329).
+std::string plusText(drill::Int16 value) {
+    std::string text = "+";
+    text += drill::decimalText(value);
+    return text;
+}
+
 // The caption a coefficient gets before the signs of 1 and -1 are settled: its
 // decimal text, with a "+" before a value above 1.
 std::string signedText(drill::Int16 value) {
-    const std::string digits = drill::decimalText(value);
-    return value <= 0 || value == 1 ? digits : "+" + digits;
+    return value <= 0 || value == 1 ? drill::decimalText(value) : plusText(value);
 }
 
 // The seven equation labels of an order, left to right.
@@ -120,7 +128,7 @@ void CoefficientDrill::captionCoefficients() {
     view_.setCaption(row::kX, "x");
     view_.setCaption(row::kA, signedText(a_));
     view_.setCaption(row::kB, signedText(b_));
-    view_.setCaption(row::kC, c_ <= 0 ? drill::decimalText(c_) : "+" + drill::decimalText(c_));
+    view_.setCaption(row::kC, c_ <= 0 ? drill::decimalText(c_) : plusText(c_));
     if (b_ == 0) {
         view_.setCaption(row::kB, "");
         view_.setCaption(row::kX, "");

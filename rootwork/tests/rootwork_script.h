@@ -128,9 +128,15 @@ inline Supply supplyOf(int signDigit) {
 
 inline std::string equationText(const Equation& e) {
     auto signedPart = [](int value) {
-        return (value < 0 ? "-" : "+") + std::to_string(value < 0 ? -value : value);
+        return std::string(value < 0 ? "-" : "+")
+            .append(std::to_string(value < 0 ? -value : value));
     };
-    return std::to_string(e.a) + "x²" + signedPart(e.b) + "x" + signedPart(e.c) + "=0";
+    return std::to_string(e.a)
+        .append("x²")
+        .append(signedPart(e.b))
+        .append("x")
+        .append(signedPart(e.c))
+        .append("=0");
 }
 
 // Scripted draws that never run dry: once the script is used up, the test

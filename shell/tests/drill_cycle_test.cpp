@@ -715,8 +715,8 @@ public:
     void newProblem() override {
         const int n = score_.problemNumber();
         odd_ = n % 2 == 1;
-        view_.setCaption("Lbla", (odd_ ? "" : "+") + std::to_string(n + 1));
-        view_.setCaption("Lblc", "-" + std::to_string(n));
+        view_.setCaption("Lbla", std::string(odd_ ? "" : "+").append(std::to_string(n + 1)));
+        view_.setCaption("Lblc", std::string("-").append(std::to_string(n)));
     }
     std::string_view firstAnswerField() const override { return "Text4"; }
     std::span<const std::string_view> equationLabels() const override {

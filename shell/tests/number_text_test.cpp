@@ -65,11 +65,12 @@ TEST_P(TermCaptionTest, SignAndDigits) {
 // A constant term always keeps its digit.
 INSTANTIATE_TEST_SUITE_P(
     Constants, ConstantCaptionTest,
-    ::testing::Values(IntTextCase{"One", 1, "+1"}, IntTextCase{"MinusOne", -1, "-1"},
-                      IntTextCase{"Twelve", 12, "+12"}, IntTextCase{"MinusThirtySix", -36, "-36"},
-                      IntTextCase{"Zero", 0, "+0"},
-                      IntTextCase{"MostNegativeInt", INT_MIN,
-                                  "-" + std::to_string(-static_cast<long long>(INT_MIN))}),
+    ::testing::Values(
+        IntTextCase{"One", 1, "+1"}, IntTextCase{"MinusOne", -1, "-1"},
+        IntTextCase{"Twelve", 12, "+12"}, IntTextCase{"MinusThirtySix", -36, "-36"},
+        IntTextCase{"Zero", 0, "+0"},
+        IntTextCase{"MostNegativeInt", INT_MIN,
+                    std::string("-").append(std::to_string(-static_cast<long long>(INT_MIN)))}),
     caseName);
 
 TEST_P(ConstantCaptionTest, SignAndDigits) {
@@ -112,7 +113,7 @@ TEST(MeanMarkTextTenthsTest, EveryTenthFromZeroToFive) {
         const float mean = static_cast<float>(tenths / 10.0);
         std::string expected = std::to_string(tenths / 10);
         if (tenths % 10 != 0) {
-            expected += "," + std::to_string(tenths % 10);
+            expected.append(",").append(std::to_string(tenths % 10));
         }
         EXPECT_EQ(drill::meanMarkText(mean, ","), expected) << tenths << " tenths";
     }

@@ -61,7 +61,9 @@ TEST_P(GenerTest, FixOfNTimesTheDrawPlusOne) {
 class GenerOverEveryDrawTest : public ::testing::TestWithParam<Int16> {};
 
 INSTANTIATE_TEST_SUITE_P(N, GenerOverEveryDrawTest, ::testing::Values(1, 2, 6, 9, 12, 24, 100),
-                         [](const auto& info) { return "N" + std::to_string(info.param); });
+                         [](const auto& info) {
+                             return std::string("N").append(std::to_string(info.param));
+                         });
 
 class AllDraws final : public drill::RandomSource {
 public:
