@@ -1,30 +1,38 @@
 #!/usr/bin/env bash
-# Builds the Debian package in a build directory and checks what it holds:
-#   tools/check-package.sh [build-dir]      (default: build)
-# The directory is configured with the preset "default" when it is the default
-# one and not configured yet. Exits non-zero, naming every fault, when the
-# package lacks a program, a desktop entry, an icon or a metainfo file, when
-# its dependencies are not those the programs need, or when a desktop entry or
-# metainfo file does not validate.
+# Builds the Debian package as a packager would and checks what it holds:
+#   tools/check-package.sh [build-dir]      (default: build-deb)
+# The directory is configured without a preset, with Debian's own build flags
+# (dpkg-buildflags, every hardening feature on, bind-now included) and without
+# the tests, like a distribution's build. Exits non-zero, naming every fault,
+# when the package lacks a program, a desktop entry, an icon, a metainfo file,
+# a manual page, its copyright file or its changelog; when its dependencies
+# are not those the programs need; when a desktop entry or metainfo file does
+# not validate; when lintian finds an error, a warning or a missing hardening
+# feature; or when a plain cmake --install puts a copyright file where a
+# distribution's packaging puts its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=${1:-build}
+build_dir=${1:-build-deb}
 programs=(termspot rootwork rootsnap)
 app_ids=(ru.algebradrills.Termspot ru.algebradrills.Rootwork ru.algebradrills.Rootsnap)
 package_name=algebra-drills
 required_depends=(fonts-liberation libqt6svg6 libqt6widgets6 libqt6gui6 libqt6core6)
 
-tools/setup.sh
+tools/setup.sh --test
 
-if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-    if [[ "$build_dir" != build ]]; then
-        echo "check-package: $build_dir is not a configured build directory" >&2
-        exit 2
-    fi
-    cmake --preset default
-fi
-
+# The flags are given on every configure, so that a directory configured
+# before is built with them too. As Debian's CMake builds do, the build type is
+# None, so that only these flags apply, and the preprocessor's flags go with
+# the compiler's.
+buildflags() {
+    DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"
+}
+cmake -S . -B "$build_dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE=None \
+    -DBUILD_TESTING=OFF \
+    -DCMAKE_CXX_FLAGS="$(buildflags CXXFLAGS) $(buildflags CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(buildflags LDFLAGS)" >/dev/null
 cmake --build "$build_dir"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
@@ -76,10 +84,19 @@ for i in "${!programs[@]}"; do
         fault "no icon usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     has_file -rw-r--r-- "share/metainfo/$app_id.metainfo.xml" ||
         fault "no metainfo usr/share/metainfo/$app_id.metainfo.xml"
+    for man_dir in man1 ru/man1; do
+        has_file -rw-r--r-- "share/man/$man_dir/$program.1.gz" ||
+            fault "no manual page usr/share/man/$man_dir/$program.1.gz"
+    done
+done
+for doc in copyright changelog.gz; do
+    has_file -rw-r--r-- "share/doc/$package_name/$doc" ||
+        fault "no usr/share/doc/$package_name/$doc"
 done
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+plain=$(mktemp -d)
+trap 'rm -rf "$root" "$plain"' EXIT
 dpkg-deb -x "$deb" "$root"
 
 for i in "${!programs[@]}"; do
@@ -108,6 +125,23 @@ done
 # The tree check joins each metainfo file to its desktop entry and icon.
 appstreamcli validate-tree --no-net "$root" ||
     fault "the installed tree does not pass appstreamcli validate-tree"
+
+# lintian with every tag shown, pedantic and informational ones included;
+# errors, warnings and any missing hardening feature are faults.
+lintian_report=$(lintian --pedantic --display-info --fail-on none "$deb" 2>&1 |
+    grep -v -x 'running with root privileges is not recommended!' || true)
+if [[ -n "$lintian_report" ]]; then
+    echo "$lintian_report"
+fi
+while IFS= read -r tag; do
+    fault "lintian: $tag"
+done < <(grep -E '^[EW]: |hardening' <<<"$lintian_report" || true)
+
+# A plain install leaves /usr/share/doc/<package> to the distribution.
+DESTDIR="$plain" cmake --install "$build_dir" --prefix /usr >/dev/null
+if [[ -e "$plain/usr/share/doc/$package_name/copyright" ]]; then
+    fault "cmake --install puts a copyright file in usr/share/doc/$package_name"
+fi
 
 if [[ ${#faults[@]} -gt 0 ]]; then
     echo "check-package: $deb has ${#faults[@]} fault(s):" >&2
