@@ -13,14 +13,14 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || [[ $seconds -eq 0 ]]; then
     exit 2
 fi
 
-tools/setup.sh
+tools/setup.sh --test
 build=build-fuzz
 instrument="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DDRILL_PROGRAMS="" \
-    -DDRILL_BUILD_TESTS=OFF \
-    -DDRILL_BUILD_BENCHMARKS=OFF \
+    -DBUILD_TESTING=OFF \
     -DDRILL_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="$instrument" >/dev/null
 cmake --build "$build" --target parse_fuzz

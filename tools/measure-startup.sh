@@ -54,7 +54,7 @@ if [[ $build == yes ]]; then
             echo "measure-startup: $build_dir is not a configured build directory" >&2
             exit 2
         fi
-        tools/setup.sh
+        tools/setup.sh --test
         cmake --preset default >/dev/null
     fi
     # Only the programs this build configures have a launcher.

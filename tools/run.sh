@@ -12,7 +12,9 @@ case "$program" in
         ;;
 esac
 
+# Only what building and running takes is installed, and only the programs are
+# configured (preset "programs": no tests, warnings never stop the build).
 tools/setup.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target "$program"
+cmake --preset programs >/dev/null
+cmake --build --preset programs --target "$program"
 exec "build/bin/$program"

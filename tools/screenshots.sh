@@ -24,7 +24,7 @@ if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
         echo "screenshots: $build_dir is not a configured build directory" >&2
         exit 2
     fi
-    cmake --preset default
+    cmake --preset programs
 fi
 cmake --build "$build_dir" --target "${programs[@]}"
 

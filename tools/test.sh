@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run of the
-# leading-number parse, and a check of the Debian package.
+# Builds everything and runs every test: the whole suite built with GCC
+# (build/) and again with clang (build-clang/), warnings as errors in both; the
+# same suite under AddressSanitizer and UndefinedBehaviorSanitizer; a bounded
+# fuzzing run of the leading-number parse; and a check of the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/setup.sh
+tools/setup.sh --test
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-cmake --preset default
-cmake --build --preset default
-ctest --preset default
+for preset in dev clang; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+done
 
 # The whole suite again, built with the sanitizers, into build-asan/.
 tools/check-sanitizers.sh
@@ -17,5 +20,6 @@ tools/check-sanitizers.sh
 # The parse against its plain reference for a minute, built with clang.
 tools/fuzz-parse.sh 60
 
-# The .deb builds and holds the three programs with their desktop files.
-tools/check-package.sh build
+# The .deb, built as a packager builds it (build-deb/), holds the three
+# programs with their desktop files and manual pages and passes lintian.
+tools/check-package.sh
