@@ -2,6 +2,9 @@
 # Builds the programs and every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer (GCC, preset "asan", into build-asan/) and runs
 # every test under them. Any sanitizer report fails the test it comes from.
+# Warnings do not stop this build: GCC's instrumentation makes it warn falsely
+# (-Wmaybe-uninitialized), and the GCC and clang builds of tools/test.sh
+# already hold the same code to warnings as errors.
 # Arguments go to the configure step, e.g. -DDRILL_PROGRAMS=termspot to build
 # one program only; without them all three are built.
 set -euo pipefail
