@@ -169,7 +169,8 @@ void TotalTimeModel::expectMatches(const drill::TotalClock& clock, const drill::
     EXPECT_EQ(clock.minutes(), minutes) << where;
     EXPECT_EQ(clock.seconds(), seconds) << where;
     EXPECT_EQ(view.getCaption(design.totalClock.minutes), std::to_string(minutes)) << where;
-    const std::string twoDigits = (seconds < 10 ? "0" : "") + std::to_string(seconds);
+    const std::string twoDigits =
+        std::string(seconds < 10 ? "0" : "").append(std::to_string(seconds));
     EXPECT_EQ(view.getCaption(design.totalClock.seconds), twoDigits) << where;
 }
 
