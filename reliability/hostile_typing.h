@@ -24,6 +24,7 @@
 #include "reliability/reference_parse.h"
 #include "shell/qt/drill_window.h"
 #include "shell/qt/qt_text.h"
+#include "shell/qt/testing/widget_test.h"
 
 namespace reliability {
 

@@ -11,6 +11,7 @@
 #include "reliability/hostile_typing.h"
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
+#include "shell/qt/testing/widget_test.h"
 
 namespace reliability {
 namespace {
@@ -64,5 +65,5 @@ private slots:
 
 }  // namespace reliability
 
-QTEST_MAIN(reliability::RootsnapHostileTyping)
+DRILL_WIDGET_TEST_MAIN(reliability::RootsnapHostileTyping)
 #include "rootsnap_hostile_typing_test.moc"

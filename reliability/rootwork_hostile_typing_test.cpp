@@ -11,6 +11,7 @@
 #include "reliability/hostile_typing.h"
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_window.h"
+#include "shell/qt/testing/widget_test.h"
 
 namespace reliability {
 namespace {
@@ -104,5 +105,5 @@ private slots:
 
 }  // namespace reliability
 
-QTEST_MAIN(reliability::RootworkHostileTyping)
+DRILL_WIDGET_TEST_MAIN(reliability::RootworkHostileTyping)
 #include "rootwork_hostile_typing_test.moc"

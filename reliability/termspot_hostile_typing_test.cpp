@@ -9,6 +9,7 @@
 
 #include "reliability/expected_verdicts.h"
 #include "reliability/hostile_typing.h"
+#include "shell/qt/testing/widget_test.h"
 #include "termspot/coefficient_drill.h"
 #include "termspot/termspot_window.h"
 
@@ -69,5 +70,5 @@ private slots:
 
 }  // namespace reliability
 
-QTEST_MAIN(reliability::TermspotHostileTyping)
+DRILL_WIDGET_TEST_MAIN(reliability::TermspotHostileTyping)
 #include "termspot_hostile_typing_test.moc"

@@ -23,6 +23,7 @@
 #include "shell/qt/testing/heard_steps.h"
 #include "shell/qt/testing/program_checks.h"
 #include "shell/qt/testing/pupil.h"
+#include "shell/qt/testing/widget_test.h"
 
 namespace rootsnap::testing {
 namespace {
@@ -300,5 +301,5 @@ private slots:
 
 }  // namespace rootsnap::testing
 
-QTEST_MAIN(rootsnap::testing::RootsnapWindowTest)
+DRILL_WIDGET_TEST_MAIN(rootsnap::testing::RootsnapWindowTest)
 #include "rootsnap_widget_test.moc"

@@ -21,6 +21,7 @@
 #include "shell/qt/testing/heard_steps.h"
 #include "shell/qt/testing/program_checks.h"
 #include "shell/qt/testing/pupil.h"
+#include "shell/qt/testing/widget_test.h"
 
 namespace rootwork {
 
@@ -318,5 +319,5 @@ private slots:
 
 }  // namespace rootwork
 
-QTEST_MAIN(rootwork::RootworkWidgetTest)
+DRILL_WIDGET_TEST_MAIN(rootwork::RootworkWidgetTest)
 #include "rootwork_widget_test.moc"

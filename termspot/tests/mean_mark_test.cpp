@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "shell/qt/testing/widget_test.h"
 #include "termspot/tests/window_driver.h"
 
 namespace termspot::testing {
@@ -51,9 +52,9 @@ int runMeanMarkTest(int argc, char** argv, const char* locale, const char* separ
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         qputenv(variable, locale);
     }
-    QApplication app(argc, argv);
-    MeanMarkTest test{QString::fromUtf8(separator)};
-    return QTest::qExec(&test, argc, argv);
+    return drillqt::testing::runWidgetTest(argc, argv, [separator] {
+        return std::make_unique<MeanMarkTest>(QString::fromUtf8(separator));
+    });
 }
 
 }  // namespace termspot::testing

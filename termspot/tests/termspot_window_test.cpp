@@ -19,6 +19,7 @@
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/testing/heard_steps.h"
 #include "shell/qt/testing/program_checks.h"
+#include "shell/qt/testing/widget_test.h"
 #include "termspot/tests/window_driver.h"
 
 namespace termspot::testing {
@@ -256,5 +257,5 @@ private slots:
 
 }  // namespace termspot::testing
 
-QTEST_MAIN(termspot::testing::TermspotWindowTest)
+DRILL_WIDGET_TEST_MAIN(termspot::testing::TermspotWindowTest)
 #include "termspot_window_test.moc"

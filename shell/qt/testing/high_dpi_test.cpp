@@ -1,5 +1,6 @@
 #include "shell/qt/testing/high_dpi_test.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>

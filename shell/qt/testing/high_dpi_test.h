@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QApplication>
 #include <QObject>
 #include <QWidget>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 #include "shell/qt/drill_window.h"
+#include "shell/qt/testing/widget_test.h"
 #include "shell/qt/testing/window_factory.h"
 #include "shell/qt/widget_drill_view.h"
 
@@ -53,9 +54,9 @@ private:
 // The whole of a program's high-DPI test: its window as its drill loads it.
 template <class Drill>
 int runProgramHighDpiTest(int argc, char** argv, const drill::WindowDesign& design) {
-    QApplication app(argc, argv);
-    HighDpiTest test(programWindow<Drill>(design));
-    return QTest::qExec(&test, argc, argv);
+    return runWidgetTest(argc, argv, [&design] {
+        return std::make_unique<HighDpiTest>(programWindow<Drill>(design));
+    });
 }
 
 }  // namespace drillqt::testing

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -8,11 +7,13 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "shell/control_spec.h"
+#include "shell/qt/testing/widget_test.h"
 #include "shell/qt/testing/window_factory.h"
 
 namespace drillqt::testing {
@@ -80,10 +81,12 @@ private:
 // it, the equation row in the sizes of the load.
 template <class Drill>
 int runProgramWindowDesignTest(int argc, char** argv, const drill::WindowDesign& design) {
-    QApplication app(argc, argv);
-    WindowDesignTest test(design, programWindow<Drill>(design),
-                          {std::begin(kEquationRowAtLoad), std::end(kEquationRowAtLoad)});
-    return QTest::qExec(&test, argc, argv);
+    return runWidgetTest(argc, argv, [&design] {
+        return std::make_unique<WindowDesignTest>(
+            design, programWindow<Drill>(design),
+            std::vector<LoadedFontSize>(std::begin(kEquationRowAtLoad),
+                                        std::end(kEquationRowAtLoad)));
+    });
 }
 
 }  // namespace drillqt::testing

@@ -33,6 +33,7 @@
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/testing/program_checks.h"
+#include "shell/qt/testing/widget_test.h"
 #include "shell/qt/tests/test_window.h"
 #include "shell/window_frame.h"
 
@@ -352,5 +353,5 @@ private slots:
 
 }  // namespace drillqt::testing
 
-QTEST_MAIN(drillqt::testing::DrillWindowTest)
+DRILL_WIDGET_TEST_MAIN(drillqt::testing::DrillWindowTest)
 #include "drill_window_test.moc"

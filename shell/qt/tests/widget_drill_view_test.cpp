@@ -22,6 +22,7 @@
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_window.h"
 #include "shell/qt/testing/accessibility_probe.h"
+#include "shell/qt/testing/widget_test.h"
 #include "shell/qt/tests/test_window.h"
 
 namespace drillqt::testing {
@@ -474,5 +475,5 @@ private slots:
 
 }  // namespace drillqt::testing
 
-QTEST_MAIN(drillqt::testing::WidgetDrillViewTest)
+DRILL_WIDGET_TEST_MAIN(drillqt::testing::WidgetDrillViewTest)
 #include "widget_drill_view_test.moc"

@@ -1,15 +1,15 @@
 // The test window, built from its design, against every row of it.
 
-#include <QApplication>
-#include <QtTest>
+#include <memory>
 
+#include "shell/qt/testing/widget_test.h"
 #include "shell/qt/testing/window_design_test.h"
 #include "shell/qt/tests/test_window.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    drillqt::testing::WindowDesignTest test(
-        drillqt::testing::testDesign(),
-        drillqt::testing::bareWindow(drillqt::testing::testDesign()));
-    return QTest::qExec(&test, argc, argv);
+    return drillqt::testing::runWidgetTest(argc, argv, [] {
+        return std::make_unique<drillqt::testing::WindowDesignTest>(
+            drillqt::testing::testDesign(),
+            drillqt::testing::bareWindow(drillqt::testing::testDesign()));
+    });
 }
