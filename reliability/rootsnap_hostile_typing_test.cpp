@@ -52,6 +52,7 @@ class RootsnapHostileTyping : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { drillqt::prepareApplication(*qApp, rootsnap::windowDesign()); }
     void hostileText_data() { addHostileRows<RootsnapRules>(); }
     void hostileText() {
         QFETCH(int, row);

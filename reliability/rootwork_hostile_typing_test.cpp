@@ -92,6 +92,7 @@ class RootworkHostileTyping : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { drillqt::prepareApplication(*qApp, rootwork::windowDesign()); }
     void hostileText_data() { addHostileRows<RootworkRules>(); }
     void hostileText() {
         QFETCH(int, row);

@@ -57,6 +57,7 @@ class TermspotHostileTyping : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { drillqt::prepareApplication(*qApp, termspot::windowDesign()); }
     void hostileText_data() { addHostileRows<TermspotRules>(); }
     void hostileText() {
         QFETCH(int, row);

@@ -68,7 +68,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { drillqt::prepareApplication(*qApp); }
+    void initTestCase() { drillqt::prepareApplication(*qApp, windowDesign()); }
     void init() { pupil_ = std::make_unique<Pupil>(); }
     void cleanup() { pupil_.reset(); }
 

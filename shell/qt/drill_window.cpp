@@ -5,12 +5,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QTime>
-#include <QTimer>
 
 #include <mutex>
 #include <optional>
@@ -45,14 +43,11 @@ void installFontSubstitutes() {
     });
 }
 
-// The desktop finds the program's entry, and with it its name and icon, by the
-// application id. The window takes the icon of that name from the icon theme
-// where the program is installed, and otherwise the same icon compiled into the
-// program (drill_add_window_icon), so that it has one when run from build/bin.
-// Both are set before the window is first shown, when a Wayland compositor
-// reads the id.
+// The window takes the icon named by the program's desktop id (the id the
+// application is known by: prepareApplication) from the icon theme where the
+// program is installed, and otherwise the same icon compiled into the program
+// (drill_add_window_icon), so that it has one when run from build/bin.
 void identifyProgram(QWidget& window, const QString& desktopId) {
-    QGuiApplication::setDesktopFileName(desktopId);
     const QString compiledIn = QStringLiteral(":/icons/") + desktopId + QStringLiteral(".svg");
     // A window of no installed program has no icon of its own to fall back on.
     const QIcon fallback = QFile::exists(compiledIn) ? QIcon(compiledIn) : QIcon();
@@ -81,6 +76,17 @@ void prepareApplication(QApplication& app) {
     // The application takes the style over.
     QApplication::setStyle(new DrillStyle);
     app.setPalette(QApplication::style()->standardPalette());
+    installFontSubstitutes();
+}
+
+void prepareApplication(QApplication& app, const drill::WindowDesign& design) {
+    prepareApplication(app);
+    // The desktop finds the program's entry, and with it its name and icon, by
+    // the application id. It is set before the window is first shown, when a
+    // Wayland compositor reads it.
+    if (!design.desktopId.empty()) {
+        QGuiApplication::setDesktopFileName(toQString(design.desktopId));
+    }
 }
 
 DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
@@ -90,7 +96,6 @@ DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
 
 DrillWindow::DrillWindow(const drill::WindowDesign& design, LoadFollows, QWidget* parent)
     : QWidget(parent, kFormFlags) {
-    installFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     if (!design.desktopId.empty()) {
         identifyProgram(*this, toQString(design.desktopId));
@@ -129,21 +134,7 @@ drill::DrillView& DrillWindow::view() {
 
 void DrillWindow::connectCycle(drill::DrillCycle& cycle) {
     disconnectCycle();
-    for (const WidgetDrillView::Control& control : view_->controls()) {
-        const std::string name = control.name;
-        if (control.button != nullptr) {
-            cycleConnections_.push_back(connect(control.button, &QPushButton::clicked, this,
-                                                [&cycle, name] { cycle.click(name); }));
-        }
-        if (control.edit != nullptr) {
-            cycleConnections_.push_back(connect(control.edit, &QLineEdit::textChanged, this,
-                                                [&cycle, name] { cycle.textChanged(name); }));
-        }
-    }
-    if (view_->timer() != nullptr) {
-        cycleConnections_.push_back(
-            connect(view_->timer(), &QTimer::timeout, this, [&cycle] { cycle.tick(); }));
-    }
+    cycleConnections_ = view_->connectCycle(cycle, this);
 }
 
 void DrillWindow::disconnectCycle() {

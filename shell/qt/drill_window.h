@@ -23,9 +23,13 @@ class WidgetDrillView;
 
 // Gives the application the one look that every program has on every desktop:
 // the Fusion style with its standard palette, whatever the desktop's theme, and
-// buttons painted in their own colours. Each program's main calls it right after
-// making its QApplication (runProgram does).
+// buttons painted in their own colours; and for the faces the tables name that
+// Linux desktops lack, stand-ins of about the same width. Each program's main
+// calls it right after making its QApplication (runProgram does).
 void prepareApplication(QApplication& app);
+// The same, and the application known to the desktop by the design's desktop
+// id, as the program's main has it.
+void prepareApplication(QApplication& app, const drill::WindowDesign& design);
 
 // The window Form1 of one program, made from its WindowDesign's control table.
 // Every control is a child widget whose objectName is its name in the table.
@@ -98,7 +102,7 @@ private:
 template <class Drill>
 int runProgram(int& argc, char** argv, const drill::WindowDesign& design) {
     QApplication app(argc, argv);
-    prepareApplication(app);
+    prepareApplication(app, design);
     DrillApp<Drill> program(design);
     program.window().show();
     return QApplication::exec();

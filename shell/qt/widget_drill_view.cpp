@@ -50,6 +50,45 @@ WidgetDrillView::WidgetDrillView(std::span<const BuiltControl> built) {
     }
 }
 
+std::vector<QMetaObject::Connection> WidgetDrillView::connectCycle(drill::DrillCycle& cycle,
+                                                                   QObject* context) const {
+    std::vector<QMetaObject::Connection> connections;
+    for (const Control& control : controls_) {
+        const std::string name = control.name;
+        if (control.button != nullptr) {
+            connections.push_back(QObject::connect(control.button, &QPushButton::clicked, context,
+                                                   [&cycle, name] { cycle.click(name); }));
+        }
+        if (control.edit != nullptr) {
+            connections.push_back(QObject::connect(control.edit, &QLineEdit::textChanged, context,
+                                                   [&cycle, name] { cycle.textChanged(name); }));
+        }
+    }
+    if (timer_ != nullptr) {
+        connections.push_back(
+            QObject::connect(timer_, &QTimer::timeout, context, [&cycle] { cycle.tick(); }));
+    }
+    return connections;
+}
+
+std::vector<std::string> WidgetDrillView::controlNames() const {
+    std::vector<std::string> names;
+    names.reserve(controls_.size());
+    for (const Control& control : controls_) {
+        names.push_back(control.name);
+    }
+    return names;
+}
+
+std::optional<QRectF> WidgetDrillView::placeInTwips(std::string_view name) const {
+    const Control* control = find(name);
+    if (control == nullptr) {
+        return std::nullopt;
+    }
+    fitIfPending(*control);
+    return QRectF(control->left, control->top, control->width, control->height);
+}
+
 const WidgetDrillView::Control* WidgetDrillView::find(std::string_view name) const {
     const auto found = index_.find(name);
     return found == index_.end() ? nullptr : &controls_[found->second];

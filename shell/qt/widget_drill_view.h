@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QMetaObject>
+#include <QRectF>
 #include <cstddef>
+
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,10 +13,12 @@
 #include <vector>
 
 #include "shell/control_spec.h"
+#include "shell/drill_cycle.h"
 #include "shell/drill_view.h"
 #include "shell/qt/control_builder.h"
 
 class QLabel;
+class QObject;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -27,26 +33,6 @@ namespace drillqt {
 // releaseFitting).
 class WidgetDrillView final : public drill::DrillView {
 public:
-    struct Control {
-        std::string name;
-        drill::ControlKind kind = drill::ControlKind::Label;
-        bool autoSize = false;
-        QWidget* widget = nullptr;
-        QLabel* label = nullptr;
-        QLineEdit* edit = nullptr;
-        QPushButton* button = nullptr;
-        QTimer* timer = nullptr;
-        double left = 0;
-        double top = 0;
-        double width = 0;
-        double height = 0;
-        // The row's own height, which an empty self-sizing caption keeps.
-        double tableHeight = 0;
-        // A self-sizing label whose caption or font changed while fitting was
-        // held, and which has not been measured since.
-        bool fitPending = false;
-    };
-
     explicit WidgetDrillView(std::span<const BuiltControl> built);
 
     void setCaption(std::string_view control, std::string_view caption) override;
@@ -67,12 +53,6 @@ public:
     void setDescription(std::string_view control, std::string_view text) override;
     void announce(std::string_view control) override;
 
-    // In table order.
-    const std::vector<Control>& controls() const { return controls_; }
-    // Null for a name the window does not have.
-    const Control* find(std::string_view name) const;
-    // Timer1, or null if the table has no timer.
-    QTimer* timer() const { return timer_; }
     // A new view holds the fitting of its self-sizing labels: until it is
     // released, a label whose caption or font changes is measured only once its
     // size is needed, when its width is asked or set. Releasing measures the
@@ -82,7 +62,40 @@ public:
     // measured at every change.
     void releaseFitting();
 
+    // Routes the clicks of the window's buttons, the text changes of its text
+    // boxes and the ticks of Timer1 to the cycle, while context lives. The
+    // connections are handed back, for the caller to undo.
+    std::vector<QMetaObject::Connection> connectCycle(drill::DrillCycle& cycle,
+                                                      QObject* context) const;
+
+    // The names of the window's controls, in table order.
+    std::vector<std::string> controlNames() const;
+    // The control's place and size in twips, as the view keeps them: relative
+    // to its parent, fractional if need be. Empty for a name the window does
+    // not have.
+    std::optional<QRectF> placeInTwips(std::string_view name) const;
+
 private:
+    struct Control {
+        std::string name;
+        drill::ControlKind kind = drill::ControlKind::Label;
+        bool autoSize = false;
+        QWidget* widget = nullptr;
+        QLabel* label = nullptr;
+        QLineEdit* edit = nullptr;
+        QPushButton* button = nullptr;
+        QTimer* timer = nullptr;
+        double left = 0;
+        double top = 0;
+        double width = 0;
+        double height = 0;
+        // The row's own height, which an empty self-sizing caption keeps.
+        double tableHeight = 0;
+        // A self-sizing label whose caption or font changed while fitting was
+        // held, and which has not been measured since.
+        bool fitPending = false;
+    };
+
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const {
@@ -90,7 +103,9 @@ private:
         }
     };
 
+    // Null for a name the window does not have.
     Control* find(std::string_view name);
+    const Control* find(std::string_view name) const;
     // Like find, but a name the window does not have is a fault of the caller:
     // std::out_of_range, naming it.
     Control* require(std::string_view name);

@@ -21,7 +21,7 @@ private:
     QString separator_;
 
 private slots:
-    void initTestCase() { drillqt::prepareApplication(*qApp); }
+    void initTestCase() { drillqt::prepareApplication(*qApp, termspot::windowDesign()); }
 
     void theWindowReadsTheSeparatorOfTheSettings() {
         QCOMPARE(QString::fromStdString(drillqt::systemDecimalSeparator()), separator_);

@@ -40,7 +40,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { drillqt::prepareApplication(*qApp); }
+    void initTestCase() { drillqt::prepareApplication(*qApp, termspot::windowDesign()); }
     void init() { pupil_ = std::make_unique<WindowDriver>(); }
     void cleanup() { pupil_.reset(); }
 

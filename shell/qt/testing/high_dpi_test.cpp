@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRectF>
 #include <QtTest>
 
 #include <cstdlib>
@@ -46,25 +47,28 @@ const WidgetDrillView& viewOf(DrillWindow& window) {
     return dynamic_cast<const WidgetDrillView&>(window.view());
 }
 
-const WidgetDrillView::Control* controlNamed(DrillWindow& window, const QString& name) {
-    return viewOf(window).find(name.toStdString());
+// The control's widget, or null for a control that is none (Timer1).
+QWidget* widgetNamed(DrillWindow& window, const QString& name) {
+    return window.findChild<QWidget*>(name, Qt::FindChildrenRecursively);
 }
 
-QRect twipsToPixels(const WidgetDrillView::Control& control) {
-    return QRect(toPixels(control.left), toPixels(control.top), toPixels(control.width),
-                 toPixels(control.height));
+// The place the control's twips give it in its parent, in pixels at scale 1.
+QRect twipsToPixels(DrillWindow& window, const QString& name) {
+    const std::optional<QRectF> twips = viewOf(window).placeInTwips(name.toStdString());
+    if (!twips) {
+        qFatal("the window has no control %s", qPrintable(name));
+    }
+    return QRect(toPixels(twips->left()), toPixels(twips->top()), toPixels(twips->width()),
+                 toPixels(twips->height()));
 }
 
 // The place a control's twips give it in the window, in pixels at scale 1:
 // a control inside Frame1 is placed from the frame's corner.
-QRect placeInWindow(DrillWindow& window, const WidgetDrillView::Control& control) {
-    QRect place = twipsToPixels(control);
-    QWidget* parent = control.widget->parentWidget();
+QRect placeInWindow(DrillWindow& window, const QString& name) {
+    QRect place = twipsToPixels(window, name);
+    QWidget* parent = widgetNamed(window, name)->parentWidget();
     if (parent != nullptr && parent != &window) {
-        const WidgetDrillView::Control* frame = controlNamed(window, parent->objectName());
-        if (frame != nullptr) {
-            place.translate(twipsToPixels(*frame).topLeft());
-        }
+        place.translate(twipsToPixels(window, parent->objectName()).topLeft());
     }
     return place;
 }
@@ -137,16 +141,17 @@ void HighDpiTest::addStages() {
     }
 }
 
-void HighDpiTest::addControlRows(const std::function<bool(const WidgetDrillView::Control&)>& keep) {
+void HighDpiTest::addControlRows(const std::function<bool(QWidget*)>& keep) {
     QTest::addColumn<int>("stage");
     QTest::addColumn<QString>("name");
     for (const Stage stage : {Stage::Loaded, Stage::Started}) {
         DrillWindow& form = *(stage == Stage::Loaded ? loaded_ : started_).window;
-        for (const WidgetDrillView::Control& control : viewOf(form).controls()) {
-            if (control.widget != nullptr && control.widget->isVisibleTo(&form) && keep(control)) {
-                const std::string tag = std::string(stageName(stage)) + "/" + control.name;
+        for (const std::string& name : viewOf(form).controlNames()) {
+            QWidget* widget = widgetNamed(form, QString::fromStdString(name));
+            if (widget != nullptr && widget->isVisibleTo(&form) && keep(widget)) {
+                const std::string tag = std::string(stageName(stage)) + "/" + name;
                 QTest::newRow(tag.c_str())
-                    << static_cast<int>(stage) << QString::fromStdString(control.name);
+                    << static_cast<int>(stage) << QString::fromStdString(name);
             }
         }
     }
@@ -172,39 +177,36 @@ void HighDpiTest::theWindowRendersAtTwiceItsSize() {
 }
 
 void HighDpiTest::everyControlStandsAtTwiceItsPlace_data() {
-    addControlRows([](const WidgetDrillView::Control&) { return true; });
+    addControlRows([](QWidget*) { return true; });
 }
 
 void HighDpiTest::everyControlStandsAtTwiceItsPlace() {
     QFETCH(QString, name);
     DrillWindow& form = window();
-    const WidgetDrillView::Control* control = controlNamed(form, name);
+    QWidget* control = widgetNamed(form, name);
     QVERIFY(control != nullptr);
     // The logical place is the one the twips give at scale 1 ...
-    QCOMPARE(control->widget->geometry(), twipsToPixels(*control));
+    QCOMPARE(control->geometry(), twipsToPixels(form, name));
     // ... and in device pixels it is twice that.
     const qreal ratio = form.devicePixelRatioF();
-    const QRect device(control->widget->mapTo(&form, QPoint(0, 0)) * ratio,
-                       control->widget->size() * ratio);
-    QCOMPARE(device, scaled(placeInWindow(form, *control), kScale));
+    const QRect device(control->mapTo(&form, QPoint(0, 0)) * ratio, control->size() * ratio);
+    QCOMPARE(device, scaled(placeInWindow(form, name), kScale));
 }
 
 void HighDpiTest::boxesAndButtonsFillTheirPlaceInTheRendering_data() {
-    addControlRows([](const WidgetDrillView::Control& control) {
-        return ownFill(control.widget).has_value();
-    });
+    addControlRows([](QWidget* widget) { return ownFill(widget).has_value(); });
 }
 
 void HighDpiTest::boxesAndButtonsFillTheirPlaceInTheRendering() {
     QFETCH(QString, name);
     DrillWindow& form = window();
-    const WidgetDrillView::Control* control = controlNamed(form, name);
+    QWidget* control = widgetNamed(form, name);
     QVERIFY(control != nullptr);
-    const QColor fill = *ownFill(control->widget);
+    const QColor fill = *ownFill(control);
     const QImage rendering = form.grab().toImage();
     // Near each corner of the place at scale 2: were the control drawn at its
     // place at scale 1, these device pixels would show the window around it.
-    const QRect place = scaled(placeInWindow(form, *control), kScale)
+    const QRect place = scaled(placeInWindow(form, name), kScale)
                             .adjusted(kInsetPixels * kScale, kInsetPixels * kScale,
                                       -kInsetPixels * kScale, -kInsetPixels * kScale);
     for (const QPoint corner :
@@ -219,17 +221,17 @@ void HighDpiTest::boxesAndButtonsFillTheirPlaceInTheRendering() {
 }
 
 void HighDpiTest::textIsDrawnAtFullResolution_data() {
-    addControlRows([](const WidgetDrillView::Control& control) {
-        return control.label != nullptr && !control.label->text().isEmpty();
+    addControlRows([](QWidget* widget) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        return label != nullptr && !label->text().isEmpty();
     });
 }
 
 void HighDpiTest::textIsDrawnAtFullResolution() {
     QFETCH(QString, name);
     DrillWindow& form = window();
-    const WidgetDrillView::Control* control = controlNamed(form, name);
-    QVERIFY(control != nullptr);
-    QWidget* label = control->widget;
+    auto* label = qobject_cast<QLabel*>(widgetNamed(form, name));
+    QVERIFY(label != nullptr);
 
     QImage sharp = label->grab().toImage();
     sharp.setDevicePixelRatio(1);
@@ -247,7 +249,7 @@ void HighDpiTest::textIsDrawnAtFullResolution() {
     QVERIFY2(drawn >= kLeastSharpness * blown && drawn > 0,
              qPrintable(QStringLiteral("\"%1\": detail %2 at scale 2 against %3 enlarged from "
                                        "scale 1 (%4 times)")
-                            .arg(control->label->text())
+                            .arg(label->text())
                             .arg(drawn)
                             .arg(blown)
                             .arg(blown > 0 ? drawn / blown : 0.0)));

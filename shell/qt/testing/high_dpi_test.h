@@ -10,7 +10,6 @@
 #include "shell/qt/drill_window.h"
 #include "shell/qt/testing/widget_test.h"
 #include "shell/qt/testing/window_factory.h"
-#include "shell/qt/widget_drill_view.h"
 
 namespace drillqt::testing {
 
@@ -42,7 +41,7 @@ private:
     void addStages();
     // One row per control shown at each stage that keep takes, tagged
     // "stage/name".
-    void addControlRows(const std::function<bool(const WidgetDrillView::Control&)>& keep);
+    void addControlRows(const std::function<bool(QWidget*)>& keep);
     // The window as the row's stage asks: as loaded, or after Start.
     DrillWindow& window();
 

@@ -336,6 +336,7 @@ private slots:
             QIcon::setThemeName(themeName);
         });
 
+        prepareApplication(*qApp, testDesign());
         DrillWindow window(testDesign());
         const QIcon icon = window.windowIcon();
         QCOMPARE(QGuiApplication::desktopFileName(), id);
