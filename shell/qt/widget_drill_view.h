@@ -2,8 +2,8 @@
 
 #include <QMetaObject>
 #include <QRectF>
-#include <cstddef>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
