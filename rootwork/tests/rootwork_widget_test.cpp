@@ -105,7 +105,8 @@ private slots:
         QWidget* bar = control(name);
         const QImage picture = form()->grab().toImage();
         const QPoint middle = bar->mapTo(form(), bar->rect().center());
-        QCOMPARE(picture.pixelColor(middle), drillqt::testing::expectedColour(0x00FF0000));
+        // &H00FF0000&.
+        QCOMPARE(picture.pixelColor(middle), QColor(0, 0, 255));
     }
 
     void theLoadShowsFractionsAndDisablesTheToggles() {

@@ -24,8 +24,6 @@
 
 namespace termspot::testing {
 
-using drillqt::testing::expectedPixels;
-
 class TermspotWindowTest : public QObject {
     Q_OBJECT
 
@@ -105,7 +103,8 @@ private slots:
         pupil().click("Command1");
 
         QCOMPARE(pupil().caption("Label12"), QStringLiteral("Неправильно!"));
-        QCOMPARE(pupil().label("Label12")->x(), expectedPixels(5925));
+        // 5925 twips.
+        QCOMPARE(pupil().label("Label12")->x(), 395);
         for (const char* name : {"Text4", "Text5", "Text6"}) {
             QVERIFY2(pupil().field(name)->text().isEmpty(), name);
             QVERIFY2(pupil().field(name)->isEnabled(), name);

@@ -81,7 +81,7 @@ inline void verifyEquationRowCentred(QWidget& form, std::span<const std::string_
         const QLabel* here = label(order[i]);
         QVERIFY2(here != nullptr, qPrintable(drillqt::toQString(order[i])));
         total += here->width();
-        QCOMPARE(here->y(), expectedPixels(topTwips));
+        QCOMPARE(here->y(), toPixels(topTwips));
         if (i > 0) {
             const QLabel* before = label(order[i - 1]);
             QVERIFY2(std::abs(here->x() - (before->x() + before->width())) <= 1,

@@ -231,7 +231,7 @@ private slots:
         QVERIFY2(widget("Label12")->geometry().intersects(shown->geometry()),
                  "the verdict should reach over the button");
         const QColor painted = picture().pixelColor(shown->geometry().topLeft() + QPoint(6, 18));
-        const QColor expected = expectedColour(testRow(button.toStdString()).back);
+        const QColor expected = toQColor(testRow(button.toStdString()).back);
         QVERIFY2(painted == expected,
                  qPrintable(painted.name() + " instead of " + expected.name()));
     }
@@ -267,12 +267,12 @@ private slots:
         QWidget* control = widget(name);
         const QPoint at = control->mapTo(window_.get(), offset);
         const QColor painted = picture().pixelColor(at);
-        QVERIFY2(isNear(painted, expectedColour(row.back), tolerance),
+        QVERIFY2(isNear(painted, toQColor(row.back), tolerance),
                  qPrintable(QStringLiteral("%1 painted %2 at %3,%4 instead of %5")
                                 .arg(name, painted.name())
                                 .arg(at.x())
                                 .arg(at.y())
-                                .arg(expectedColour(row.back).name())));
+                                .arg(toQColor(row.back).name())));
     }
 
     // Shape1's square has the smaller side of its box (1815 twips, 121 px) and
@@ -284,8 +284,8 @@ private slots:
         QCOMPARE(shape->outline(), QRect(0, 12, 121, 121));
         const QImage image = picture();
         const QPoint box = shape->pos();
-        const QColor border = expectedColour(row.fore);
-        const QColor pink = expectedColour(drill::kFormBack);
+        const QColor border = toQColor(row.fore);
+        const QColor pink = QColor(255, 192, 255);
         // The middle of the top edge, 5 px thick, above the grade label.
         QVERIFY(isNear(image.pixelColor(box + QPoint(60, 14)), border, 8));
         QVERIFY(isNear(image.pixelColor(box + QPoint(60, 5)), pink, 0));
@@ -348,7 +348,7 @@ private slots:
         const ControlSpec& row = testRow("Shape2");
         QWidget* shape = widget(QStringLiteral("Shape2"));
         const QColor middle = picture().pixelColor(shape->geometry().center());
-        QVERIFY2(isNear(middle, expectedColour(row.back), 0), qPrintable(middle.name()));
+        QVERIFY2(isNear(middle, toQColor(row.back), 0), qPrintable(middle.name()));
     }
 };
 

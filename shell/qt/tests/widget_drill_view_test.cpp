@@ -259,8 +259,9 @@ private slots:
         view().setEnabled("Text5", false);
         auto* box = widget<QLineEdit>("Text5");
         const QPalette palette = box->palette();
-        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base), expectedColour(0x00FFFFC0));
-        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), expectedColour(0x00000000));
+        // &H00FFFFC0& on &H00000000&.
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base), QColor(192, 255, 255));
+        QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 0));
         QTest::keyClicks(box, "9");
         QCOMPARE(box->text(), QStringLiteral("3"));
     }
