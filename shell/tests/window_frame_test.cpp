@@ -33,59 +33,92 @@ const ControlSpec& frameControl(std::string_view name) {
     return *found;
 }
 
-// The shared controls as the frame table places them.
+// The shared controls as the frame table gives them, written as the table
+// writes them: kinds in words, colours &H00BBGGRR& ("system" for the
+// platform's, empty where the table gives none), fonts as face, points and
+// style, and the alignment where the table states one (a label's is left
+// unless the table says otherwise).
 struct FrameRow {
     std::string_view name;
-    ControlKind kind;
+    std::string_view kind;
     std::string_view parent;
-    int left;
-    int top;
-    int width;
-    int height;
-    drill::Colour back;
-    drill::Colour fore;
+    std::array<int, 2> leftTop;
+    std::array<int, 2> widthHeight;
+    std::string_view background;
+    std::string_view textColour;
     std::string_view face;
-    double size;
+    double points;
+    std::string_view style;
     std::string_view caption;
-    Align align;
+    std::string_view alignment;
 };
 
 std::ostream& operator<<(std::ostream& out, const FrameRow& row) {
     return out << row.name;
 }
 
-constexpr drill::Colour kSys = drill::kSystemColour;
-constexpr ControlKind kLabel = ControlKind::Label;
-constexpr ControlKind kBox = ControlKind::TextBox;
-constexpr ControlKind kButton = ControlKind::Button;
-
 // clang-format off
 constexpr std::array<FrameRow, 23> kFrameRows = {{
-    {"Command2", kButton, "",        120, 6480, 1575,  555, 0x00FFFF80, kSys,       "Arial",         14.25, "Старт",             Align::Centre},
-    {"Command1", kButton, "",      10080, 6480, 1575,  555, 0x00FFFF80, kSys,       "Arial",         14.25, "Проверка",          Align::Centre},
-    {"Command3", kButton, "",      10080, 6480, 1575,  555, 0x0000C000, kSys,       "Arial",         14.25, "Дальше",            Align::Centre},
-    {"Frame1",   ControlKind::Frame, "", 120, 7320, 11655, 855, 0x00FFC0FF, kSys,  "",              0,     "",                  Align::Left},
-    {"Label1",   kLabel,  "Frame1",  360,  360, 2055,  375, 0x00FFC0FF, kSys,       "MS Sans Serif", 12,    "Решено всего:",     Align::Right},
-    {"Text1",    kBox,    "Frame1", 2640,  240,  735,  495, 0x00C0FFC0, 0x00000000, "MS Sans Serif", 13.5,  "0",                 Align::Centre},
-    {"Label2",   kLabel,  "Frame1", 3840,  360, 2535,  375, 0x00FFC0FF, kSys,       "MS Sans Serif", 12,    "С первой попытки:", Align::Left},
-    {"Text2",    kBox,    "Frame1", 6360,  240,  735,  495, 0x00C0FFC0, 0x00000000, "MS Sans Serif", 13.5,  "0",                 Align::Centre},
-    {"Label3",   kLabel,  "Frame1", 7560,  360, 2775,  375, 0x00FFC0FF, kSys,       "MS Sans Serif", 12,    "Ошибочных попыток:", Align::Left},
-    {"Text3",    kBox,    "Frame1", 10440, 240,  735,  495, 0x00C0FFC0, 0x00000000, "MS Sans Serif", 13.5,  "0",                 Align::Centre},
-    {"Label15",  kLabel,  "",          0,  240,  495,  375, 0x00FFC0FF, 0x000040C0, "Arial",         15.75, "0",                 Align::Right},
-    {"Label14",  kLabel,  "",        600,  240,  615,  375, 0x00FFC0FF, 0x000040C0, "Arial",         15.75, "мин",               Align::Centre},
-    {"Label13",  kLabel,  "",       1200,  240,  495,  375, 0x00FFC0FF, 0x000040C0, "Arial",         15.75, "00",                Align::Right},
-    {"Label10",  kLabel,  "",       1680,  240,  615,  375, 0x00FFC0FF, 0x000040C0, "Arial",         15.75, "сек",               Align::Centre},
-    {"Label16",  kLabel,  "",        120,  960, 2415,  375, 0x00FFC0FF, 0x000000C0, "Courier New",   12,    "Суммарное время:",  Align::Left},
-    {"Label20",  kLabel,  "",        120, 1440,  375,  375, 0x00C0FFFF, 0x000000FF, "Arial",         15.75, "0",                 Align::Right},
-    {"Label19",  kLabel,  "",        480, 1440,  735,  375, 0x00C0FFFF, 0x000000FF, "Arial",         15.75, "мин",               Align::Right},
-    {"Label18",  kLabel,  "",       1200, 1440,  495,  375, 0x00C0FFFF, 0x000000FF, "Arial",         15.75, "00",                Align::Right},
-    {"Label17",  kLabel,  "",       1680, 1440,  615,  375, 0x00C0FFFF, 0x000000FF, "Arial",         15.75, "сек",               Align::Centre},
-    {"Label6",   kLabel,  "",       4020,  960,  315,  615, 0x00FFC0FF, 0x00FF80FF, "Arial",         26.25, "0",                 Align::Centre},
-    {"Label5",   kLabel,  "",       7590, 1080, 2940,  330, 0x00FFC0C0, 0x00004080, "Courier New",   14.25, "+ мнение учителя!", Align::Centre},
-    {"Label4",   kLabel,  "",       5745,  360,  885, 1650, 0x00FFC0FF, 0x000000FF, "Courier New",   72,    "0",                 Align::Centre},
-    {"Label12",  kLabel,  "",       5925, 6240,  285,  825, 0x00FFC0FF, 0x000000FF, "Arial Black",   36,    "",                  Align::Centre},
+    {"Command2", "button",      "",       {120, 6480},   {1575, 555},  "&H00FFFF80&", "system",      "Arial",         14.25, "bold",            "Старт",             ""},
+    {"Command1", "button",      "",       {10080, 6480}, {1575, 555},  "&H00FFFF80&", "system",      "Arial",         14.25, "bold",            "Проверка",          ""},
+    {"Command3", "button",      "",       {10080, 6480}, {1575, 555},  "&H0000C000&", "system",      "Arial",         14.25, "bold",            "Дальше",            ""},
+    {"Frame1",   "group frame", "",       {120, 7320},   {11655, 855}, "&H00FFC0FF&", "",            "",              0,     "",                "",                  ""},
+    {"Label1",   "label",       "Frame1", {360, 360},    {2055, 375},  "&H00FFC0FF&", "system",      "MS Sans Serif", 12,    "bold",            "Решено всего:",     "right-aligned"},
+    {"Text1",    "text box",    "Frame1", {2640, 240},   {735, 495},   "&H00C0FFC0&", "&H00000000&", "MS Sans Serif", 13.5,  "bold",            "0",                 "centred"},
+    {"Label2",   "label",       "Frame1", {3840, 360},   {2535, 375},  "&H00FFC0FF&", "system",      "MS Sans Serif", 12,    "bold",            "С первой попытки:", "left"},
+    {"Text2",    "text box",    "Frame1", {6360, 240},   {735, 495},   "&H00C0FFC0&", "&H00000000&", "MS Sans Serif", 13.5,  "bold",            "0",                 "centred"},
+    {"Label3",   "label",       "Frame1", {7560, 360},   {2775, 375},  "&H00FFC0FF&", "system",      "MS Sans Serif", 12,    "bold",            "Ошибочных попыток:", "left"},
+    {"Text3",    "text box",    "Frame1", {10440, 240},  {735, 495},   "&H00C0FFC0&", "&H00000000&", "MS Sans Serif", 13.5,  "bold",            "0",                 "centred"},
+    {"Label15",  "label",       "",       {0, 240},      {495, 375},   "&H00FFC0FF&", "&H000040C0&", "Arial",         15.75, "bold",            "0",                 "right-aligned"},
+    {"Label14",  "label",       "",       {600, 240},    {615, 375},   "&H00FFC0FF&", "&H000040C0&", "Arial",         15.75, "bold",            "мин",               "centred"},
+    {"Label13",  "label",       "",       {1200, 240},   {495, 375},   "&H00FFC0FF&", "&H000040C0&", "Arial",         15.75, "bold",            "00",                "right-aligned"},
+    {"Label10",  "label",       "",       {1680, 240},   {615, 375},   "&H00FFC0FF&", "&H000040C0&", "Arial",         15.75, "bold",            "сек",               "centred"},
+    {"Label16",  "label",       "",       {120, 960},    {2415, 375},  "&H00FFC0FF&", "&H000000C0&", "Courier New",   12,    "bold underlined", "Суммарное время:",  "left"},
+    {"Label20",  "label",       "",       {120, 1440},   {375, 375},   "&H00C0FFFF&", "&H000000FF&", "Arial",         15.75, "bold",            "0",                 "right-aligned"},
+    {"Label19",  "label",       "",       {480, 1440},   {735, 375},   "&H00C0FFFF&", "&H000000FF&", "Arial",         15.75, "bold",            "мин",               "right-aligned"},
+    {"Label18",  "label",       "",       {1200, 1440},  {495, 375},   "&H00C0FFFF&", "&H000000FF&", "Arial",         15.75, "bold",            "00",                "right-aligned"},
+    {"Label17",  "label",       "",       {1680, 1440},  {615, 375},   "&H00C0FFFF&", "&H000000FF&", "Arial",         15.75, "bold",            "сек",               "centred"},
+    {"Label6",   "label",       "",       {4020, 960},   {315, 615},   "&H00FFC0FF&", "&H00FF80FF&", "Arial",         26.25, "bold",            "0",                 "centred"},
+    {"Label5",   "label",       "",       {7590, 1080},  {2940, 330},  "&H00FFC0C0&", "&H00004080&", "Courier New",   14.25, "bold",            "+ мнение учителя!", "centred"},
+    {"Label4",   "label",       "",       {5745, 360},   {885, 1650},  "&H00FFC0FF&", "&H000000FF&", "Courier New",   72,    "bold",            "0",                 "centred"},
+    {"Label12",  "label",       "",       {5925, 6240},  {285, 825},   "&H00FFC0FF&", "&H000000FF&", "Arial Black",   36,    "weight 900",      "",                  "centred"},
 }};
 // clang-format on
+
+ControlKind kindNamed(std::string_view kind) {
+    if (kind == "button") {
+        return ControlKind::Button;
+    }
+    if (kind == "group frame") {
+        return ControlKind::Frame;
+    }
+    if (kind == "text box") {
+        return ControlKind::TextBox;
+    }
+    EXPECT_EQ(kind, "label");
+    return ControlKind::Label;
+}
+
+// &H00BBGGRR& is the number its eight hex digits write.
+drill::Colour colourWritten(std::string_view written) {
+    if (written == "system") {
+        return drill::kSystemColour;
+    }
+    EXPECT_TRUE(written.size() == 11 && written.starts_with("&H") && written.ends_with("&"))
+        << written;
+    return static_cast<drill::Colour>(std::stoul(std::string(written.substr(2, 8)), nullptr, 16));
+}
+
+Align alignmentNamed(std::string_view alignment) {
+    if (alignment == "right-aligned") {
+        return Align::Right;
+    }
+    if (alignment == "centred") {
+        return Align::Centre;
+    }
+    EXPECT_EQ(alignment, "left");
+    return Align::Left;
+}
 
 class FrameRowTest : public ::testing::TestWithParam<FrameRow> {};
 
@@ -95,18 +128,26 @@ INSTANTIATE_TEST_SUITE_P(Frame, FrameRowTest, ::testing::ValuesIn(kFrameRows),
 TEST_P(FrameRowTest, StandsAsTheTableSays) {
     const FrameRow& row = GetParam();
     const ControlSpec& c = frameControl(row.name);
-    EXPECT_EQ(c.kind, row.kind);
+    EXPECT_EQ(c.kind, kindNamed(row.kind));
     EXPECT_EQ(c.parent, row.parent);
-    EXPECT_EQ(c.left, row.left);
-    EXPECT_EQ(c.top, row.top);
-    EXPECT_EQ(c.width, row.width);
-    EXPECT_EQ(c.height, row.height);
-    EXPECT_EQ(c.back, row.back);
-    EXPECT_EQ(c.fore, row.fore);
-    EXPECT_EQ(c.fontFace, row.face);
-    EXPECT_EQ(c.fontSize, row.size);
+    EXPECT_EQ((std::array{c.left, c.top}), row.leftTop);
+    EXPECT_EQ((std::array{c.width, c.height}), row.widthHeight);
+    EXPECT_EQ(c.back, colourWritten(row.background));
+    if (!row.textColour.empty()) {
+        EXPECT_EQ(c.fore, colourWritten(row.textColour));
+    }
+    if (!row.face.empty()) {
+        EXPECT_EQ(c.fontFace, row.face);
+        EXPECT_EQ(c.fontSize, row.points);
+        // Bold is weight 700.
+        EXPECT_EQ(c.weight, row.style == "weight 900" ? 900 : 700);
+        EXPECT_EQ(c.underline, row.style.ends_with("underlined"));
+        EXPECT_FALSE(c.italic);
+    }
     EXPECT_EQ(c.caption, row.caption);
-    EXPECT_EQ(c.align, row.align);
+    if (!row.alignment.empty()) {
+        EXPECT_EQ(c.align, alignmentNamed(row.alignment));
+    }
 }
 
 TEST(FrameTest, HoldsTheTimerTheShapeAndTheSharedControls) {
