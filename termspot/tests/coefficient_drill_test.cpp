@@ -198,21 +198,24 @@ TEST(NewProblemTest, EveryProblemHasANonZeroAAndThreeDifferentValues) {
 
 // ---- Captions ---------------------------------------------------------------
 
+// The four captions a problem gives its terms, and the label the row starts
+// with: only the first term that shows loses its plus sign.
 struct CaptionCase {
     std::string name;
     std::array<int, 3> abc;
-    // An order whose leading term is negative, so that no plus sign is removed.
     TermOrder order;
     std::string lbla;
     std::string lblb;
     std::string lblx;
     std::string lblc;
+    // The label that stands at the left end of the row.
+    std::string_view first;
     friend void PrintTo(const CaptionCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class CaptionTest : public ::testing::TestWithParam<CaptionCase> {};
 
-TEST_P(CaptionTest, CaptionsEachCoefficient) {
+TEST_P(CaptionTest, CaptionsEachCoefficientAndOnlyTheFirstTermLosesItsPlus) {
     const CaptionCase& row = GetParam();
     DrillUnderTest<> t;
     pushProblem(t.random, row.abc[0], row.abc[1], row.abc[2], row.order);
@@ -234,29 +237,102 @@ TEST_P(CaptionTest, CaptionsEachCoefficient) {
     }
 }
 
+TEST_P(CaptionTest, TheFirstTermStandsLeftmostAndTheRowIsCentredOn5750) {
+    const CaptionCase& row = GetParam();
+    DrillUnderTest<> t;
+    pushProblem(t.random, row.abc[0], row.abc[1], row.abc[2], row.order);
+    t.drill.newProblem();
+    // The row starts where its total width centres it on 5750 twips.
+    double total = 0;
+    double leftmost = 1e9;
+    std::string_view leftmostLabel;
+    for (const std::string_view label : kEquationLabels) {
+        total += t.view.getWidth(label);
+        if (t.view.getLeft(label) < leftmost) {
+            leftmost = t.view.getLeft(label);
+            leftmostLabel = label;
+        }
+    }
+    EXPECT_EQ(leftmostLabel, row.first);
+    EXPECT_DOUBLE_EQ(leftmost, (11500 - total) / 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Values, CaptionTest,
+    Terms, CaptionTest,
     ::testing::Values(
-        // a, with b negative and leading.
-        CaptionCase{"a_7", {7, -5, 3}, TermOrder::BCA, "+7", "-5", "x", "+3"},
-        CaptionCase{"a_1_shows_only_plus", {1, -5, 3}, TermOrder::BCA, "+", "-5", "x", "+3"},
+        // a, with b negative and leading, so that no plus sign is removed.
+        CaptionCase{"a_7", {7, -5, 3}, TermOrder::BCA, "+7", "-5", "x", "+3", "Lblb"},
         CaptionCase{
-            "a_minus_1_shows_only_minus", {-1, -5, 3}, TermOrder::BCA, "-", "-5", "x", "+3"},
-        CaptionCase{"a_minus_12", {-12, -5, 7}, TermOrder::BCA, "-12", "-5", "x", "+7"},
+            "a_1_shows_only_plus", {1, -5, 3}, TermOrder::BCA, "+", "-5", "x", "+3", "Lblb"},
+        CaptionCase{"a_minus_1_shows_only_minus",
+                    {-1, -5, 3},
+                    TermOrder::BCA,
+                    "-",
+                    "-5",
+                    "x",
+                    "+3",
+                    "Lblb"},
+        CaptionCase{"a_minus_12", {-12, -5, 7}, TermOrder::BCA, "-12", "-5", "x", "+7", "Lblb"},
         // b and c, with a negative and leading.
-        CaptionCase{"b_12", {-5, 12, 7}, TermOrder::ABC, "-5", "+12", "x", "+7"},
-        CaptionCase{"b_1_shows_only_plus", {-3, 1, 5}, TermOrder::ABC, "-3", "+", "x", "+5"},
+        CaptionCase{"b_12", {-5, 12, 7}, TermOrder::ABC, "-5", "+12", "x", "+7", "Lbla"},
         CaptionCase{
-            "b_minus_1_shows_only_minus", {-3, -1, 5}, TermOrder::ABC, "-3", "-", "x", "+5"},
-        CaptionCase{"b_0_empties_both_b_labels", {-3, 0, 5}, TermOrder::ABC, "-3", "", "", "+5"},
-        CaptionCase{"c_1_keeps_its_digit", {-3, 2, 1}, TermOrder::ABC, "-3", "+2", "x", "+1"},
+            "b_1_shows_only_plus", {-3, 1, 5}, TermOrder::ABC, "-3", "+", "x", "+5", "Lbla"},
+        CaptionCase{"b_minus_1_shows_only_minus",
+                    {-3, -1, 5},
+                    TermOrder::ABC,
+                    "-3",
+                    "-",
+                    "x",
+                    "+5",
+                    "Lbla"},
         CaptionCase{
-            "c_minus_1_keeps_its_digit", {-3, 2, -1}, TermOrder::ABC, "-3", "+2", "x", "-1"},
-        CaptionCase{"c_0_is_empty", {-3, 2, 0}, TermOrder::ABC, "-3", "+2", "x", ""},
-        CaptionCase{"reduced_6_minus_12_0", {6, -12, 0}, TermOrder::BAC, "+", "-2", "x", ""}),
+            "b_0_empties_both_b_labels", {-3, 0, 5}, TermOrder::ABC, "-3", "", "", "+5", "Lbla"},
+        CaptionCase{
+            "c_1_keeps_its_digit", {-3, 2, 1}, TermOrder::ABC, "-3", "+2", "x", "+1", "Lbla"},
+        CaptionCase{"c_minus_1_keeps_its_digit",
+                    {-3, 2, -1},
+                    TermOrder::ABC,
+                    "-3",
+                    "+2",
+                    "x",
+                    "-1",
+                    "Lbla"},
+        CaptionCase{"c_0_is_empty", {-3, 2, 0}, TermOrder::ABC, "-3", "+2", "x", "", "Lbla"},
+        CaptionCase{
+            "reduced_6_minus_12_0", {6, -12, 0}, TermOrder::BAC, "+", "-2", "x", "", "Lblb"},
+        // A positive first term, which loses its plus; an empty one passes it on.
+        CaptionCase{"order_3_a_1_leads_as_bare_x2",
+                    {1, -2, 3},
+                    TermOrder::ABC,
+                    "",
+                    "-2",
+                    "x",
+                    "+3",
+                    "Lbla"},
+        CaptionCase{
+            "order_5_empty_c_then_b_leads", {-1, 4, 0}, TermOrder::CBA, "-", "4", "x", "", "Lblc"},
+        CaptionCase{
+            "order_1_empty_b_then_c_leads", {2, 0, 3}, TermOrder::BCA, "+2", "", "", "3", "Lblb"},
+        CaptionCase{"order_6_negative_c_keeps_its_minus",
+                    {2, 3, -5},
+                    TermOrder::CAB,
+                    "+2",
+                    "+3",
+                    "x",
+                    "-5",
+                    "Lblc"},
+        CaptionCase{
+            "order_6_empty_c_then_a_leads", {2, 3, 0}, TermOrder::CAB, "2", "+3", "x", "", "Lblc"},
+        CaptionCase{"order_2_b_leads", {3, 5, -2}, TermOrder::BAC, "+3", "5", "x", "-2", "Lblb"},
+        CaptionCase{
+            "order_2_empty_b_then_a_leads", {3, 0, -2}, TermOrder::BAC, "3", "", "", "-2", "Lblb"},
+        CaptionCase{
+            "order_1_b_1_leads_as_bare_x", {3, 1, 2}, TermOrder::BCA, "+3", "", "x", "+2", "Lblb"},
+        CaptionCase{"order_4_a_leads", {4, -1, 7}, TermOrder::ACB, "4", "-", "x", "+7", "Lbla"},
+        CaptionCase{"order_5_c_1_leads", {-2, 3, 1}, TermOrder::CBA, "-2", "+3", "x", "1", "Lblc"}),
     [](const auto& info) { return info.param.name; });
 
-// ---- Term orders and the leading plus -----------------------------------------
+// ---- Term orders -------------------------------------------------------------
 
 struct OrderDrawCase {
     std::string name;
@@ -298,82 +374,6 @@ INSTANTIATE_TEST_SUITE_P(
         OrderDrawCase{"draw_0_999_is_order_6_c_ax2_bx",
                       0.999f,
                       {"Lblc", "Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lbl0"}}),
-    [](const auto& info) { return info.param.name; });
-
-struct LeadingPlusCase {
-    std::string name;
-    std::array<int, 3> abc;
-    TermOrder order;
-    std::string lbla;
-    std::string lblb;
-    std::string lblx;
-    std::string lblc;
-    // The label that stands at the left end of the row.
-    std::string_view first;
-    friend void PrintTo(const LeadingPlusCase& row, std::ostream* out) { *out << row.name; }
-};
-
-class LeadingPlusTest : public ::testing::TestWithParam<LeadingPlusCase> {};
-
-TEST_P(LeadingPlusTest, OnlyTheFirstNonZeroTermLosesItsPlus) {
-    const LeadingPlusCase& row = GetParam();
-    DrillUnderTest<> t;
-    pushProblem(t.random, row.abc[0], row.abc[1], row.abc[2], row.order);
-    t.drill.newProblem();
-    EXPECT_EQ(t.view.getCaption("Lbla"), row.lbla);
-    EXPECT_EQ(t.view.getCaption("Lblb"), row.lblb);
-    EXPECT_EQ(t.view.getCaption("Lblx"), row.lblx);
-    EXPECT_EQ(t.view.getCaption("Lblc"), row.lblc);
-
-    // The row starts where its total width centres it on 5750 twips.
-    double total = 0;
-    double leftmost = 1e9;
-    std::string_view leftmostLabel;
-    for (const std::string_view label : kEquationLabels) {
-        total += t.view.getWidth(label);
-        if (t.view.getLeft(label) < leftmost) {
-            leftmost = t.view.getLeft(label);
-            leftmostLabel = label;
-        }
-    }
-    EXPECT_EQ(leftmostLabel, row.first);
-    EXPECT_DOUBLE_EQ(leftmost, (11500 - total) / 2);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Orders, LeadingPlusTest,
-    ::testing::Values(
-        LeadingPlusCase{"order_3_a_1_leads_as_bare_x2",
-                        {1, -2, 3},
-                        TermOrder::ABC,
-                        "",
-                        "-2",
-                        "x",
-                        "+3",
-                        "Lbla"},
-        LeadingPlusCase{
-            "order_5_empty_c_then_b_leads", {-1, 4, 0}, TermOrder::CBA, "-", "4", "x", "", "Lblc"},
-        LeadingPlusCase{
-            "order_1_empty_b_then_c_leads", {2, 0, 3}, TermOrder::BCA, "+2", "", "", "3", "Lblb"},
-        LeadingPlusCase{"order_6_negative_c_keeps_its_minus",
-                        {2, 3, -5},
-                        TermOrder::CAB,
-                        "+2",
-                        "+3",
-                        "x",
-                        "-5",
-                        "Lblc"},
-        LeadingPlusCase{
-            "order_6_empty_c_then_a_leads", {2, 3, 0}, TermOrder::CAB, "2", "+3", "x", "", "Lblc"},
-        LeadingPlusCase{
-            "order_2_b_leads", {3, 5, -2}, TermOrder::BAC, "+3", "5", "x", "-2", "Lblb"},
-        LeadingPlusCase{
-            "order_2_empty_b_then_a_leads", {3, 0, -2}, TermOrder::BAC, "3", "", "", "-2", "Lblb"},
-        LeadingPlusCase{
-            "order_1_b_1_leads_as_bare_x", {3, 1, 2}, TermOrder::BCA, "+3", "", "x", "+2", "Lblb"},
-        LeadingPlusCase{"order_4_a_leads", {4, -1, 7}, TermOrder::ACB, "4", "-", "x", "+7", "Lbla"},
-        LeadingPlusCase{
-            "order_5_c_1_leads", {-2, 3, 1}, TermOrder::CBA, "-2", "+3", "x", "1", "Lblc"}),
     [](const auto& info) { return info.param.name; });
 
 // ---- Centring and chaining --------------------------------------------------
