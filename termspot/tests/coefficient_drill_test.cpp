@@ -424,16 +424,19 @@ public:
 
 TEST(LayoutEquationTest, EachLeftEdgeFollowsTheStoredEdgeBeforeIt) {
     DrillUnderTest<PixelSnappingView> t;
-    const std::array<double, 7> widths = {640, 652, 388, 1301, 646, 1290, 1301};
+    const std::array<double, 7> widths = {644, 652, 382, 1301, 646, 1290, 1301};
     for (std::size_t i = 0; i < kEquationLabels.size(); ++i) {
         t.view.setWidth(kEquationLabels[i], widths[i]);
     }
     t.drill.layoutEquation(TermOrder::ABC);
-    double expected = std::round((11500 - 6218) / 2.0 / 15) * 15;
-    EXPECT_EQ(t.view.getLeft("Lbla"), expected);
-    for (std::size_t i = 1; i < kEquationLabels.size(); ++i) {
-        expected = std::round((expected + widths[i - 1]) / 15) * 15;
-        EXPECT_EQ(t.view.getLeft(kEquationLabels[i]), expected) << kEquationLabels[i];
+    // The row is 6216 twips wide: Lbla is asked for 2642 and stands at 2640.
+    // Each label after it is asked for the edge the window kept plus the width
+    // before it: Lblxx 3284 (at 3285), LblSt2 3937 (at 3930), Lblb 4312 (at
+    // 4305). Chained from the edges asked for, LblSt2 would be asked for 3938
+    // and stand at 3945.
+    const std::array<double, 7> lefts = {2640, 3285, 3930, 4305, 5610, 6255, 7545};
+    for (std::size_t i = 0; i < kEquationLabels.size(); ++i) {
+        EXPECT_EQ(t.view.getLeft(kEquationLabels[i]), lefts[i]) << kEquationLabels[i];
     }
 }
 

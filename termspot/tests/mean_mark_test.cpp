@@ -41,8 +41,9 @@ private slots:
         pupil.click("Command1");
         QCOMPARE(pupil.caption("Label6"), QStringLiteral("4") + separator_ + QStringLiteral("5"));
         QCOMPARE(pupil.caption("Label4"), QStringLiteral("5"));
-        // The mean label sizes itself to its caption, growing to the right.
-        QCOMPARE(pupil.label("Label6")->x(), 4020 / 15);
+        // The mean label sizes itself to its caption, growing to the right from
+        // 4020 twips.
+        QCOMPARE(pupil.label("Label6")->x(), 268);
         QCOMPARE(pupil.label("Label6")->size(), pupil.label("Label6")->sizeHint());
     }
 };
