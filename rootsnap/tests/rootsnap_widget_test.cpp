@@ -16,6 +16,7 @@
 
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
+#include "shell/equation_row.h"
 #include "shell/number_text.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
@@ -31,7 +32,7 @@ namespace {
 using drillqt::toQString;
 
 // Rootsnap's row reads x² + p x + q = 0 in the labels' own order.
-constexpr auto& kRow = drillqt::testing::kEquationRowLabels;
+constexpr auto& kRow = drill::row::kGeneralForm;
 
 // The running program, worked by a pupil who reads the equation row and types
 // roots.

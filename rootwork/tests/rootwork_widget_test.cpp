@@ -16,6 +16,7 @@
 
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_window.h"
+#include "shell/equation_row.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/testing/heard_steps.h"
@@ -184,8 +185,7 @@ private slots:
     void theEquationRowIsCentredOn5750Twips() {
         click("Command2");
         QCOMPARE(control<QLabel>("Lbla")->text(), QString::number(drill().equation().a));
-        drillqt::testing::verifyEquationRowCentred(*form(), drillqt::testing::kEquationRowLabels,
-                                                   3360);
+        drillqt::testing::verifyEquationRowCentred(*form(), drill::row::kGeneralForm, 3360);
     }
 
     void aFewProblemsAreSolvedByTyping() {
@@ -240,7 +240,7 @@ private slots:
         click("Command2");
         for (int problem = 1; problem <= 4; ++problem) {
             const QString shown =
-                drillqt::testing::equationOnScreen(*form(), drillqt::testing::kEquationRowLabels);
+                drillqt::testing::equationOnScreen(*form(), drill::row::kGeneralForm);
             QVERIFY2(shown.endsWith(QStringLiteral("равно нулю")), qPrintable(shown));
             QCOMPARE(focusName(), QStringLiteral("Text7"));
             for (const QString field : {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"}) {

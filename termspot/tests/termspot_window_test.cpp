@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/equation_row.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/testing/heard_steps.h"
@@ -190,8 +191,8 @@ private slots:
     void theAnswerFieldsDescribeTheEquationAsShown() {
         start();
         for (int problem = 1; problem <= 12; ++problem) {
-            const QString shown = drillqt::testing::equationOnScreen(
-                pupil().form(), drillqt::testing::kEquationRowLabels);
+            const QString shown =
+                drillqt::testing::equationOnScreen(pupil().form(), drill::row::kGeneralForm);
             QVERIFY2(shown.endsWith(QStringLiteral("равно нулю")), qPrintable(shown));
             QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
             for (const char* field : {"Text4", "Text5", "Text6"}) {

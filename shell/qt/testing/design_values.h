@@ -1,26 +1,15 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
 #include <QtTest>
 
-#include <array>
 #include <cstdlib>
-#include <string_view>
 
 // Values the widget checks share. The builder's conversions of a row's units
 // (toQColor, toPixels, horizontalAlignment) are checked against worked values
 // in shell/qt/tests/control_builder_test.cpp; the checks of whole windows
 // compare widgets to their rows through them.
 namespace drillqt::testing {
-
-inline QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The equation row's labels in the order a x² + b x + c = 0 reads.
-inline constexpr std::array<std::string_view, 7> kEquationRowLabels = {
-    "Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"};
 
 // Painted colours pass through gradients and antialiasing; a few steps of each
 // channel are allowed.
