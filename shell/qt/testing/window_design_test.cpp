@@ -173,7 +173,7 @@ void WindowDesignTest::everyControlStandsWhereItsRowPutsIt() {
         auto* label = qobject_cast<QLabel*>(widget(name));
         QVERIFY2(label != nullptr, "only labels size themselves");
         const QSize size =
-            label->text().isEmpty() ? QSize(0, expectedPixels(r.height)) : label->sizeHint();
+            label->text().isEmpty() ? QSize(0, toPixels(r.height)) : label->sizeHint();
         QCOMPARE(placed.size(), size);
     } else {
         QCOMPARE(placed.size(), QSize(toPixels(r.width), toPixels(r.height)));
