@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "shell/equation_row.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 
@@ -48,7 +49,7 @@ void pressSpace() {
 }
 
 QString expectedWords(QWidget& form, Heard heard) {
-    const QString equation = equationOnScreen(form, kEquationRowLabels);
+    const QString equation = equationOnScreen(form, drill::row::kGeneralForm);
     switch (heard) {
         case Heard::Equation:
             return equation;
