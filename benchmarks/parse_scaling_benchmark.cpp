@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the leading-number parse takes over pastes of growing size. The time
 // per byte should stay flat: the parse is one pass over the text.
 #include <benchmark/benchmark.h>

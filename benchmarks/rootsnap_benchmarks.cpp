@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rootsnap's logic on the fake window: making an equation, early in a run, at the
 // last free pair of a sign digit and when a digit's pairs are all used up, and
 // checking the roots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rootwork's logic on the fake window: making an equation, early in a run and at
 // its worst, and checking the roots.
 

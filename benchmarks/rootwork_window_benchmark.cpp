@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Next click on Rootwork's real window.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shell's leading-number parse, on what pupils type and on long pastes.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Termspot's logic on the fake window: making a problem and checking an answer.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window benchmarks' main: one off-screen application with the programs'
 // look, and a count of the paint events that the benchmarks wait for.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack after it has installed the programs into the package's tree and
 # before it packs that tree (CPACK_PRE_BUILD_SCRIPTS). It adds what only the
 # package carries and strips what Debian's packages do without.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reliability/heap_use.h"
 
 #include <malloc.h>

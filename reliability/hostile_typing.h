@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Hostile typing into the real windows: what the three programs' widget tests

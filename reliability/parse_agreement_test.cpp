@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's leading-number parse must read every text exactly as the plain
 // reference does: the seed corpus of the fuzzer, a table of hostile texts, and a
 // run of texts drawn from an alphabet of the characters that matter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the program's leading-number parse against the plain
 // reference reading. Any difference, a NaN from either, or a crash is a fault.
 

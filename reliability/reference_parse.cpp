@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reliability/reference_parse.h"
 
 #include <locale.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rootsnap on a fake window for thousands of problems: every root pair, its
 // coefficients, captions, row, sign pattern and history stretch, every verdict
 // and the whole score checked against the test's own working.

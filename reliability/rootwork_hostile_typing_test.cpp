@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile typing into Rootwork's real window, in both entry modes: nothing a
 // pupil can type or paste may crash or hang it, and every verdict is the one
 // the parse of the texts the six boxes hold gives.

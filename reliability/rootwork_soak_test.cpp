@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rootwork on a fake window for thousands of problems: every equation, its
 // roots, captions, row, sign pattern and history stretch, every verdict in both
 // entry modes and the whole score checked against the test's own working.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Termspot on a fake window for thousands of problems: every problem's
 // coefficients, captions and row, every verdict and the whole score checked
 // against the test's own working.

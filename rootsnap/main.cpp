@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
 #include "shell/qt/drill_window.h"

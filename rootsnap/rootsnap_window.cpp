@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rootsnap/rootsnap_window.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rootwork/rational_root_drill.h"
 
 #include <algorithm>

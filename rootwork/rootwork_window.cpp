@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rootwork/rootwork_window.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/clocks.h"
 
 #include "shell/number_text.h"

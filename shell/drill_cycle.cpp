@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/drill_cycle.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/drill_score.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
@@ -28,7 +29,7 @@ inline constexpr std::string_view kEqualsZero = "Lbl0";
 
 // The row left to right as the general form reads: a, x, the raised 2, b, x,
 // c, =0.
-inline constexpr std::array<std::string_view, 7> kGeneralForm = {kA, kSquaredX, kExponent, kB,
+inline constexpr std::array<std::string_view, 7> kGeneralForm = {kA, kSquaredX, kExponent,  kB,
                                                                  kX, kC,        kEqualsZero};
 }  // namespace row
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/number_text.h"
 
 #include <cmath>

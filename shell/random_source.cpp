@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/random_source.h"
 
 #include <algorithm>

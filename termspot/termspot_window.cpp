@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "termspot/termspot_window.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package as a packager would and checks what it holds:
 #   tools/check-package.sh [build-dir]      (default: build-deb)
 # The directory is configured without a preset, with Debian's own build flags

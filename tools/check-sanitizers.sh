@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the programs and every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer (GCC, preset "asan", into build-asan/) and runs
 # every test under them. Any sanitizer report fails the test it comes from.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes the leading-number parse against the plain reference reading:
 # tools/fuzz-parse.sh [seconds, default 60]
 # Builds the libFuzzer target with clang in build-fuzz/ (its own tree: CMake

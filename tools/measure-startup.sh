@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Times the programs' start-up and measures their peak memory against two
 # yardstick windows:
 #   tools/measure-startup.sh [--no-build] [build-dir] [rounds]   (default: build, 20)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the programs and starts one of them: tools/run.sh termspot|rootwork|rootsnap
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes the screenshots in docs/screenshots from the built programs:
 #   tools/screenshots.sh [build-dir]      (default: build)
 # Each program runs alone on a virtual X server; once its window is up, Start

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that are missing, and only those:
 #   tools/setup.sh [--test] [package...]
 # Without --test, what building and running the programs takes (the run

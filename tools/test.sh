@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything and runs every test: the whole suite built with GCC
 # (build/) and again with clang (build-clang/), warnings as errors in both; the
 # same suite under AddressSanitizer and UndefinedBehaviorSanitizer; a bounded

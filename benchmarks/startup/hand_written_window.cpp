@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fair yardstick of start-up: Rootwork's window as it stands after its
 // load, written by hand as a Qt program without a table would write it. The
 // same widgets of the same kinds, places, fonts, captions, colours, Tab order
@@ -157,20 +158,17 @@ private:
 int main(int argc, char** argv) {
     drillbench::quitAfterFirstPaint();
     QApplication app(argc, argv);
+    // The programs' style and their substitutes for the faces Linux lacks.
     drillqt::prepareApplication(app);
-    // The faces the window names that Linux lacks, as the programs map them.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Antiqua"),
-                               {QStringLiteral("Book Antiqua"), QStringLiteral("Palatino Linotype"),
-                                QStringLiteral("Liberation Serif")});
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.algebradrills.Rootwork"));
 
     QWidget form(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     form.setObjectName(QStringLiteral("Form1"));
-    form.setWindowIcon(QIcon::fromTheme(QStringLiteral("ru.algebradrills.Rootwork")));
+    // The theme's icon where the program is installed, else the compiled-in one.
+    form.setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("ru.algebradrills.Rootwork"),
+                         QIcon(QStringLiteral(":/icons/ru.algebradrills.Rootwork.svg"))));
     form.setWindowTitle(QStringLiteral("Rootwork — рациональные корни квадратного уравнения"));
     QPalette formPalette = form.palette();
     formPalette.setColor(QPalette::Window, kPink);

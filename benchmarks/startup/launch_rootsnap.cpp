@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "benchmarks/startup/launch_program.h"
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"

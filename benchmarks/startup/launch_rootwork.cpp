@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "benchmarks/startup/launch_program.h"
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_window.h"

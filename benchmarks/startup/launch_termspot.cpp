@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "benchmarks/startup/launch_program.h"
 #include "termspot/coefficient_drill.h"
 #include "termspot/termspot_window.h"

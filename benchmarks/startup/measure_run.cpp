@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs one program to its end and prints, on one line, its wall time and its
 // processor time (user and system) in milliseconds and its peak resident set in
 // KiB: "wall_ms cpu_ms peak_kib". The wall time runs from just before the fork

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of start-up time and memory: the least a Qt Widgets program
 // with a window does, one QWidget of Form1's size holding one QLabel, started
 // and ended the same way as the programs' launchers.

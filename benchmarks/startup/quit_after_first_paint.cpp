@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "benchmarks/startup/quit_after_first_paint.h"
 
 #include <QCoreApplication>

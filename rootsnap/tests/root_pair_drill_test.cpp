@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rootsnap/root_pair_drill.h"
 
 #include <gtest/gtest.h>

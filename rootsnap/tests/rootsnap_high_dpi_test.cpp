@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rootsnap's window at a scale factor of 2: twice its size in device pixels, its
 // controls at twice their places and its text drawn sharp.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rootsnap's real window: problems solved and failed through real clicks and
 // key presses. rootsnap_window_design_test checks the window against its
 // design.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rootwork's real window: the toggles and the answer fields driven by mouse and
 // keyboard, a few problems solved. rootwork_window_design_test checks the
 // window against its design table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/control_builder.h"
 
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/widget_drill_view.h"
 
 #include <QAccessible>

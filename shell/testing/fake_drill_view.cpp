@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/testing/fake_drill_view.h"
 
 #include <array>

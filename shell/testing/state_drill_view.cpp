@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/testing/state_drill_view.h"
 
 #include <stdexcept>

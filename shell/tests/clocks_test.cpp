@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/clocks.h"
 
 #include <gtest/gtest.h>

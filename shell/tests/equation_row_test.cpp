@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/equation_row.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/sign_patterns.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/spoken_equation.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/window_frame.h"
 
 #include <gtest/gtest.h>

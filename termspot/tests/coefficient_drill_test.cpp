@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "termspot/coefficient_drill.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "termspot/tests/mean_mark_test.h"
 
 int main(int argc, char** argv) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mean mark follows the decimal separator of the regional settings.
 
 #include "termspot/tests/mean_mark_test.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Termspot's window as loaded, against its design: every control of its table at
 // its place, in its colours, font and alignment, with its caption.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Termspot's real window: the whole drill worked through real clicks and key
 // presses. termspot_window_design_test checks the window against its design.
 

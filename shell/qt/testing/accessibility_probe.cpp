@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/testing/accessibility_probe.h"
 
 #include <QAccessibleBridge>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/testing/heard_steps.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/testing/high_dpi_test.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/testing/widget_test.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/qt/testing/window_design_test.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the builder makes of a row's units: colours written &H00BBGGRR&, places
 // in twips and alignments, against values worked out by hand. The window
 // checks compare widgets to their rows through these same conversions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the logic may rely on of a DrillView, run alike against the fake window
 // of the core tests and against WidgetDrillView over a real window, so that the
 // two cannot drift apart unseen. Widths are the one thing they measure each in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as built from its control table: captions, the title bar, the Tab
 // order and what actually gets painted. window_design_test checks every
 // control against its row.

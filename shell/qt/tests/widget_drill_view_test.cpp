@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The DrillView over real widgets, and the road from the widgets' signals to
 // the drill cycle.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The test window, built from its design, against every row of it.
 
 #include <memory>
