@@ -28,7 +28,7 @@ class WidgetDrillView;
 // Linux desktops lack, stand-ins of about the same width. Each program's main
 // calls it right after making its QApplication (runProgram does).
 void prepareApplication(QApplication& app);
-// The same, and the application known to the desktop by the design's desktop
+// The same, and the application known to the desktop by the window's desktop
 // id, as the program's main has it.
 void prepareApplication(QApplication& app, const drill::WindowDesign& design);
 
