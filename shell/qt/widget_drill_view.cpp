@@ -100,15 +100,15 @@ WidgetDrillView::Control* WidgetDrillView::find(std::string_view name) {
     return found == index_.end() ? nullptr : &controls_[found->second];
 }
 
-WidgetDrillView::Control* WidgetDrillView::require(std::string_view name) {
+WidgetDrillView::Control& WidgetDrillView::require(std::string_view name) {
     Control* control = find(name);
     if (control == nullptr) {
         throw std::out_of_range("DrillView: the window has no control named " + std::string(name));
     }
-    return control;
+    return *control;
 }
 
-const WidgetDrillView::Control* WidgetDrillView::require(std::string_view name) const {
+const WidgetDrillView::Control& WidgetDrillView::require(std::string_view name) const {
     return const_cast<WidgetDrillView*>(this)->require(name);
 }
 
@@ -164,46 +164,37 @@ void WidgetDrillView::releaseFitting() {
 }
 
 void WidgetDrillView::setCaption(std::string_view name, std::string_view caption) {
-    Control* control = require(name);
-    if (control == nullptr) {
-        return;
-    }
-    if (control->label != nullptr) {
-        control->label->setText(toQString(caption));
-        captionChanged(*control);
-        describeNamedLabelByCaption(*control->label);
-    } else if (control->button != nullptr) {
-        control->button->setText(toQString(caption));
-    } else if (control->edit != nullptr) {
-        control->edit->setText(toQString(caption));
+    Control& control = require(name);
+    if (control.label != nullptr) {
+        control.label->setText(toQString(caption));
+        captionChanged(control);
+        describeNamedLabelByCaption(*control.label);
+    } else if (control.button != nullptr) {
+        control.button->setText(toQString(caption));
+    } else if (control.edit != nullptr) {
+        control.edit->setText(toQString(caption));
     }
 }
 
 std::string WidgetDrillView::getCaption(std::string_view name) const {
-    const Control* control = require(name);
-    if (control == nullptr) {
-        return {};
+    const Control& control = require(name);
+    if (control.label != nullptr) {
+        return control.label->text().toStdString();
     }
-    if (control->label != nullptr) {
-        return control->label->text().toStdString();
+    if (control.button != nullptr) {
+        return control.button->text().toStdString();
     }
-    if (control->button != nullptr) {
-        return control->button->text().toStdString();
-    }
-    if (control->edit != nullptr) {
-        return control->edit->text().toStdString();
+    if (control.edit != nullptr) {
+        return control.edit->text().toStdString();
     }
     return {};
 }
 
 void WidgetDrillView::setText(std::string_view name, std::string_view text) {
-    const Control* control = require(name);
-    if (control == nullptr) {
-        return;
-    }
-    if (control->edit != nullptr) {
+    const Control& control = require(name);
+    if (control.edit != nullptr) {
         // QLineEdit reports the change through textChanged, as typing does.
-        control->edit->setText(toQString(text));
+        control.edit->setText(toQString(text));
     } else {
         setCaption(name, text);
     }
@@ -214,91 +205,81 @@ std::string WidgetDrillView::getText(std::string_view name) const {
 }
 
 void WidgetDrillView::setVisible(std::string_view name, bool visible) {
-    const Control* control = require(name);
-    if (control != nullptr && control->widget != nullptr) {
-        control->widget->setVisible(visible);
+    const Control& control = require(name);
+    if (control.widget != nullptr) {
+        control.widget->setVisible(visible);
     }
 }
 
 void WidgetDrillView::setEnabled(std::string_view name, bool enabled) {
-    const Control* control = require(name);
-    if (control == nullptr) {
-        return;
-    }
-    if (control->widget != nullptr) {
-        control->widget->setEnabled(enabled);
-    } else if (control->timer == timer_) {
+    const Control& control = require(name);
+    if (control.widget != nullptr) {
+        control.widget->setEnabled(enabled);
+    } else if (control.timer == timer_) {
         setTimerEnabled(enabled);
     }
 }
 
 void WidgetDrillView::setFocus(std::string_view name) {
-    const Control* control = require(name);
-    if (control != nullptr && control->widget != nullptr) {
-        control->widget->setFocus(Qt::OtherFocusReason);
+    const Control& control = require(name);
+    if (control.widget != nullptr) {
+        control.widget->setFocus(Qt::OtherFocusReason);
     }
 }
 
 double WidgetDrillView::getLeft(std::string_view name) const {
-    const Control* control = require(name);
-    return control == nullptr ? 0.0 : control->left;
+    const Control& control = require(name);
+    return control.left;
 }
 
 void WidgetDrillView::setLeft(std::string_view name, double twips) {
-    Control* control = require(name);
-    if (control != nullptr) {
-        control->left = twips;
-        place(*control);
-    }
+    Control& control = require(name);
+    control.left = twips;
+    place(control);
 }
 
 double WidgetDrillView::getWidth(std::string_view name) const {
-    const Control* control = require(name);
-    if (control == nullptr) {
-        return 0.0;
-    }
-    fitIfPending(*control);
-    return control->width;
+    const Control& control = require(name);
+    fitIfPending(control);
+    return control.width;
 }
 
 void WidgetDrillView::setWidth(std::string_view name, double twips) {
-    Control* control = require(name);
-    if (control != nullptr) {
-        // The height stays the measured one; only the width is the logic's.
-        fitIfPending(*control);
-        control->width = twips;
-        place(*control);
-    }
+    Control& control = require(name);
+    // The height stays the measured one; only the width is the logic's.
+    fitIfPending(control);
+    control.width = twips;
+    place(control);
 }
 
 void WidgetDrillView::setFontName(std::string_view name, std::string_view face) {
-    Control* control = require(name);
-    if (control == nullptr || control->widget == nullptr) {
+    Control& control = require(name);
+    if (control.widget == nullptr) {
         return;
     }
-    QFont font = control->widget->font();
+    QFont font = control.widget->font();
     font.setFamily(toQString(face));
-    control->widget->setFont(font);
-    captionChanged(*control);
+    control.widget->setFont(font);
+    captionChanged(control);
 }
 
 void WidgetDrillView::setFontSize(std::string_view name, double points) {
-    Control* control = require(name);
-    if (control == nullptr || control->widget == nullptr || points <= 0) {
+    Control& control = require(name);
+    if (control.widget == nullptr || points <= 0) {
         return;
     }
-    QFont font = control->widget->font();
+    QFont font = control.widget->font();
     font.setPointSizeF(points);
-    control->widget->setFont(font);
-    captionChanged(*control);
+    control.widget->setFont(font);
+    captionChanged(control);
 }
 
 double WidgetDrillView::getFontSize(std::string_view name) const {
-    const Control* control = require(name);
-    if (control == nullptr || control->widget == nullptr) {
+    const Control& control = require(name);
+    if (control.widget == nullptr) {
         return 0.0;
     }
-    return control->widget->font().pointSizeF();
+    return control.widget->font().pointSizeF();
 }
 
 void WidgetDrillView::setTimerEnabled(bool enabled) {
@@ -315,35 +296,35 @@ void WidgetDrillView::setTimerEnabled(bool enabled) {
 }
 
 void WidgetDrillView::setDescription(std::string_view name, std::string_view text) {
-    const Control* control = require(name);
-    if (control == nullptr || control->widget == nullptr) {
+    const Control& control = require(name);
+    if (control.widget == nullptr) {
         return;
     }
     // A description that stays the same raises no change for a reader to speak.
     const QString description = toQString(text);
-    if (control->widget->accessibleDescription() != description) {
-        control->widget->setAccessibleDescription(description);
+    if (control.widget->accessibleDescription() != description) {
+        control.widget->setAccessibleDescription(description);
     }
 }
 
 void WidgetDrillView::announce(std::string_view name) {
-    const Control* control = require(name);
-    if (control == nullptr || control->widget == nullptr) {
+    const Control& control = require(name);
+    if (control.widget == nullptr) {
         return;
     }
     // An alert is spoken from the control's name, which for a label is its
     // caption. Qt's AT-SPI bridge passes alerts over; from Qt 6.8 on it passes
     // announcements on, which Orca speaks wherever the focus is.
-    QAccessibleEvent alert(control->widget, QAccessible::Alert);
+    QAccessibleEvent alert(control.widget, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QString caption;
-    if (control->label != nullptr) {
-        caption = control->label->text();
-    } else if (control->button != nullptr) {
-        caption = control->button->text();
+    if (control.label != nullptr) {
+        caption = control.label->text();
+    } else if (control.button != nullptr) {
+        caption = control.button->text();
     }
-    QAccessibleAnnouncementEvent announcement(control->widget, caption);
+    QAccessibleAnnouncementEvent announcement(control.widget, caption);
     QAccessible::updateAccessibility(&announcement);
 #endif
 }

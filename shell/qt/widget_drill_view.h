@@ -109,8 +109,8 @@ private:
     const Control* find(std::string_view name) const;
     // Like find, but a name the window does not have is a fault of the caller:
     // std::out_of_range, naming it.
-    Control* require(std::string_view name);
-    const Control* require(std::string_view name) const;
+    Control& require(std::string_view name);
+    const Control& require(std::string_view name) const;
     void place(Control& control);
     // A self-sizing label's caption or font has changed.
     void captionChanged(Control& control);
