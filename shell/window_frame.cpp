@@ -140,10 +140,22 @@ std::vector<ControlSpec> windowControls(const WindowDesign& design) {
     }
     controls.insert(controls.end(), design.controls.begin(), design.controls.end());
     // Controls are found by name, so two of one name would make one unreachable.
+    // A child is placed relative to its parent, which the builder must already
+    // have made: a parent misspelt or listed later would put the child on the
+    // form at coordinates meant for the frame.
     std::set<std::string_view> names;
+    std::set<std::string_view> frames;
     for (const ControlSpec& control : controls) {
+        if (!control.parent.empty() && !frames.contains(control.parent)) {
+            throw std::invalid_argument(std::string(control.name) + " is placed in " +
+                                        std::string(control.parent) +
+                                        ", which is no frame listed before it");
+        }
         if (!names.insert(control.name).second) {
             throw std::invalid_argument("two controls are named " + std::string(control.name));
+        }
+        if (control.kind == ControlKind::Frame) {
+            frames.insert(control.name);
         }
     }
     return controls;

@@ -21,7 +21,8 @@ std::span<const ControlSpec> frameControls();
 // The shared controls with one program's differences applied, followed by the
 // program's own controls, in the order in which they are created (later ones
 // stand in front). Throws std::invalid_argument when a change names no frame
-// control or when two controls end up with one name.
+// control, when two controls end up with one name, or when a control's parent
+// is not a frame listed before it.
 std::vector<ControlSpec> windowControls(const WindowDesign& design);
 
 // The accessible names of the shared controls, by their frame names.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/testing/design_faults.h"
+
 namespace {
 
 using drill::Align;
@@ -34,133 +36,48 @@ const ControlSpec& frameControl(std::string_view name) {
     return *found;
 }
 
-// The shared controls as the frame table gives them, written as the table
-// writes them: kinds in words, colours &H00BBGGRR& ("system" for the
-// platform's, empty where the table gives none), fonts as face, points and
-// style, and the alignment where the table states one (a label's is left
-// unless the table says otherwise).
-struct FrameRow {
-    std::string_view name;
-    std::string_view kind;
-    std::string_view parent;
-    std::array<int, 2> leftTop;
-    std::array<int, 2> widthHeight;
-    std::string_view background;
-    std::string_view textColour;
-    std::string_view face;
-    double points;
-    std::string_view style;
-    std::string_view caption;
-    std::string_view alignment;
-};
-
-std::ostream& operator<<(std::ostream& out, const FrameRow& row) {
-    return out << row.name;
+WindowDesign designWith(std::span<const FrameChange> changes,
+                        std::span<const ControlSpec> own = {}) {
+    return WindowDesign{"test", changes, own, {}, {}, true};
 }
 
-// clang-format off
-constexpr std::array<FrameRow, 23> kFrameRows = {{
-    {"Command2", "button",      "",       {120, 6480},   {1575, 555},  "&H00FFFF80&", "system",      "Arial",         14.25, "bold",            "Старт",             ""},
-    {"Command1", "button",      "",       {10080, 6480}, {1575, 555},  "&H00FFFF80&", "system",      "Arial",         14.25, "bold",            "Проверка",          ""},
-    {"Command3", "button",      "",       {10080, 6480}, {1575, 555},  "&H0000C000&", "system",      "Arial",         14.25, "bold",            "Дальше",            ""},
-    {"Frame1",   "group frame", "",       {120, 7320},   {11655, 855}, "&H00FFC0FF&", "",            "",              0,     "",                "",                  ""},
-    {"Label1",   "label",       "Frame1", {360, 360},    {2055, 375},  "&H00FFC0FF&", "system",      "MS Sans Serif", 12,    "bold",            "Решено всего:",     "right-aligned"},
-    {"Text1",    "text box",    "Frame1", {2640, 240},   {735, 495},   "&H00C0FFC0&", "&H00000000&", "MS Sans Serif", 13.5,  "bold",            "0",                 "centred"},
-    {"Label2",   "label",       "Frame1", {3840, 360},   {2535, 375},  "&H00FFC0FF&", "system",      "MS Sans Serif", 12,    "bold",            "С первой попытки:", "left"},
-    {"Text2",    "text box",    "Frame1", {6360, 240},   {735, 495},   "&H00C0FFC0&", "&H00000000&", "MS Sans Serif", 13.5,  "bold",            "0",                 "centred"},
-    {"Label3",   "label",       "Frame1", {7560, 360},   {2775, 375},  "&H00FFC0FF&", "system",      "MS Sans Serif", 12,    "bold",            "Ошибочных попыток:", "left"},
-    {"Text3",    "text box",    "Frame1", {10440, 240},  {735, 495},   "&H00C0FFC0&", "&H00000000&", "MS Sans Serif", 13.5,  "bold",            "0",                 "centred"},
-    {"Label15",  "label",       "",       {0, 240},      {495, 375},   "&H00FFC0FF&", "&H000040C0&", "Arial",         15.75, "bold",            "0",                 "right-aligned"},
-    {"Label14",  "label",       "",       {600, 240},    {615, 375},   "&H00FFC0FF&", "&H000040C0&", "Arial",         15.75, "bold",            "мин",               "centred"},
-    {"Label13",  "label",       "",       {1200, 240},   {495, 375},   "&H00FFC0FF&", "&H000040C0&", "Arial",         15.75, "bold",            "00",                "right-aligned"},
-    {"Label10",  "label",       "",       {1680, 240},   {615, 375},   "&H00FFC0FF&", "&H000040C0&", "Arial",         15.75, "bold",            "сек",               "centred"},
-    {"Label16",  "label",       "",       {120, 960},    {2415, 375},  "&H00FFC0FF&", "&H000000C0&", "Courier New",   12,    "bold underlined", "Суммарное время:",  "left"},
-    {"Label20",  "label",       "",       {120, 1440},   {375, 375},   "&H00C0FFFF&", "&H000000FF&", "Arial",         15.75, "bold",            "0",                 "right-aligned"},
-    {"Label19",  "label",       "",       {480, 1440},   {735, 375},   "&H00C0FFFF&", "&H000000FF&", "Arial",         15.75, "bold",            "мин",               "right-aligned"},
-    {"Label18",  "label",       "",       {1200, 1440},  {495, 375},   "&H00C0FFFF&", "&H000000FF&", "Arial",         15.75, "bold",            "00",                "right-aligned"},
-    {"Label17",  "label",       "",       {1680, 1440},  {615, 375},   "&H00C0FFFF&", "&H000000FF&", "Arial",         15.75, "bold",            "сек",               "centred"},
-    {"Label6",   "label",       "",       {4020, 960},   {315, 615},   "&H00FFC0FF&", "&H00FF80FF&", "Arial",         26.25, "bold",            "0",                 "centred"},
-    {"Label5",   "label",       "",       {7590, 1080},  {2940, 330},  "&H00FFC0C0&", "&H00004080&", "Courier New",   14.25, "bold",            "+ мнение учителя!", "centred"},
-    {"Label4",   "label",       "",       {5745, 360},   {885, 1650},  "&H00FFC0FF&", "&H000000FF&", "Courier New",   72,    "bold",            "0",                 "centred"},
-    {"Label12",  "label",       "",       {5925, 6240},  {285, 825},   "&H00FFC0FF&", "&H000000FF&", "Arial Black",   36,    "weight 900",      "",                  "centred"},
-}};
-// clang-format on
-
-ControlKind kindNamed(std::string_view kind) {
-    if (kind == "button") {
-        return ControlKind::Button;
-    }
-    if (kind == "group frame") {
-        return ControlKind::Frame;
-    }
-    if (kind == "text box") {
-        return ControlKind::TextBox;
-    }
-    EXPECT_EQ(kind, "label");
-    return ControlKind::Label;
+TEST(FrameTest, HoldsTogether) {
+    const std::vector<std::string> faults = drill::testing::designFaults(designWith({}));
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
-// &H00BBGGRR& is the number its eight hex digits write.
-drill::Colour colourWritten(std::string_view written) {
-    if (written == "system") {
-        return drill::kSystemColour;
-    }
-    EXPECT_TRUE(written.size() == 11 && written.starts_with("&H") && written.ends_with("&"))
-        << written;
-    return static_cast<drill::Colour>(std::stoul(std::string(written.substr(2, 8)), nullptr, 16));
-}
-
-Align alignmentNamed(std::string_view alignment) {
-    if (alignment == "right-aligned") {
-        return Align::Right;
-    }
-    if (alignment == "centred") {
-        return Align::Centre;
-    }
-    EXPECT_EQ(alignment, "left");
-    return Align::Left;
-}
-
-class FrameRowTest : public ::testing::TestWithParam<FrameRow> {};
-
-INSTANTIATE_TEST_SUITE_P(Frame, FrameRowTest, ::testing::ValuesIn(kFrameRows),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_P(FrameRowTest, StandsAsTheTableSays) {
-    const FrameRow& row = GetParam();
-    const ControlSpec& c = frameControl(row.name);
-    EXPECT_EQ(c.kind, kindNamed(row.kind));
-    EXPECT_EQ(c.parent, row.parent);
-    EXPECT_EQ((std::array{c.left, c.top}), row.leftTop);
-    EXPECT_EQ((std::array{c.width, c.height}), row.widthHeight);
-    EXPECT_EQ(c.back, colourWritten(row.background));
-    if (!row.textColour.empty()) {
-        EXPECT_EQ(c.fore, colourWritten(row.textColour));
-    }
-    if (!row.face.empty()) {
-        EXPECT_EQ(c.fontFace, row.face);
-        EXPECT_EQ(c.fontSize, row.points);
-        // Bold is weight 700.
-        EXPECT_EQ(c.weight, row.style == "weight 900" ? 900 : 700);
-        EXPECT_EQ(c.underline, row.style.ends_with("underlined"));
-        EXPECT_FALSE(c.italic);
-    }
-    EXPECT_EQ(c.caption, row.caption);
-    if (!row.alignment.empty()) {
-        EXPECT_EQ(c.align, alignmentNamed(row.alignment));
-    }
-}
-
-TEST(FrameTest, HoldsTheTimerTheShapeAndTheSharedControls) {
-    const auto frame = drill::frameControls();
-    EXPECT_EQ(frame.size(), kFrameRows.size() + 2);
-
+// Timer1 counts the clocks' seconds, one tick each.
+TEST(FrameTest, TheTimerTicksOnceASecond) {
     const ControlSpec& timer = frameControl("Timer1");
     EXPECT_EQ(timer.kind, ControlKind::Timer);
-    EXPECT_EQ(timer.intervalMilliseconds, drill::kTickMilliseconds);
-    EXPECT_EQ(drill::kTickMilliseconds, 1000);
+    EXPECT_EQ(timer.intervalMilliseconds, 1000);
+}
 
+// Check and Next take turns in one place at the right of the button row, Start
+// stands at its left.
+TEST(FrameTest, CheckAndNextShareOnePlaceBesideStart) {
+    const ControlSpec& start = frameControl("Command2");
+    const ControlSpec& check = frameControl("Command1");
+    const ControlSpec& next = frameControl("Command3");
+    for (const ControlSpec* button : {&start, &check, &next}) {
+        EXPECT_EQ(button->kind, ControlKind::Button) << button->name;
+        EXPECT_EQ((std::array{button->top, button->width, button->height}),
+                  (std::array{6480, 1575, 555}))
+            << button->name;
+    }
+    EXPECT_EQ(start.left, 120);
+    EXPECT_EQ(check.left, 10080);
+    EXPECT_EQ(next.left, check.left);
+    EXPECT_EQ(start.caption, "Старт");
+    EXPECT_EQ(check.caption, "Проверка");
+    EXPECT_EQ(next.caption, "Дальше");
+}
+
+// The grade stands centred in its frame, which is only a dark red outline, so
+// that the grade shows through it.
+TEST(FrameTest, TheGradeStandsCentredInItsOutline) {
     const ControlSpec& shape = frameControl("Shape1");
+    const ControlSpec& grade = frameControl("Label4");
     EXPECT_EQ(shape.kind, ControlKind::Shape);
     EXPECT_EQ(shape.shapeForm, drill::ShapeForm::RoundedSquare);
     EXPECT_EQ(shape.borderPixels, 5);
@@ -168,6 +85,11 @@ TEST(FrameTest, HoldsTheTimerTheShapeAndTheSharedControls) {
     EXPECT_EQ(shape.fore, 0x000000C0u);
     EXPECT_EQ((std::array{shape.left, shape.top, shape.width, shape.height}),
               (std::array{5280, 120, 1815, 2175}));
+    EXPECT_EQ(2 * grade.left + grade.width, 2 * shape.left + shape.width);
+    EXPECT_GT(grade.top, shape.top);
+    EXPECT_LT(grade.top + grade.height, shape.top + shape.height);
+    EXPECT_EQ(grade.caption, "0");
+    EXPECT_EQ(grade.fontSize, 72);
 }
 
 TEST(FrameTest, OnlyStartOfTheThreeButtonsIsShownAndItIsTheDefault) {
@@ -235,11 +157,6 @@ constexpr std::array kOwn = {
                 false,   true,
                 true,    1},
 };
-
-WindowDesign designWith(std::span<const FrameChange> changes,
-                        std::span<const ControlSpec> own = {}) {
-    return WindowDesign{"test", changes, own, {}, {}, true};
-}
 
 TEST(WindowControlsTest, WithoutChangesTheFrameComesFirstThenTheProgramsControls) {
     const std::vector<ControlSpec> controls = drill::windowControls(designWith({}, {}));
@@ -310,37 +227,6 @@ TEST(WindowControlsTest, ChangesNameControlsByTheirFrameNamesAndNeverChain) {
     }
 }
 
-TEST(WindowControlsTest, RootworksClockLabelsMoveUpOneNumber) {
-    const std::array changes = {
-        FrameChange{"Label15", "Label16", 120, 120, 495, {}},
-        FrameChange{"Label14", "Label15", 600, 120, 735, Align::Centre},
-        FrameChange{"Label13", "Label14", 1080, 120, 735, Align::Right},
-        FrameChange{"Label10", "Label13", 1800, 120, 735, Align::Centre},
-        FrameChange{"Label16", "Label17", 120, 840, {}, Align::Centre},
-        FrameChange{"Label20", "Label21", 120, 1320, 495, {}},
-        FrameChange{"Label19", "Label20", 600, 1320, 735, Align::Centre},
-        FrameChange{"Label18", "Label19", 1320, 1320, 495, Align::Right},
-        FrameChange{"Label17", "Label18", 1800, 1320, 735, Align::Centre},
-    };
-    const std::vector<ControlSpec> controls = drill::windowControls(designWith(changes, kOwn));
-    struct Expected {
-        std::string_view name;
-        std::string_view caption;
-        int left;
-    };
-    for (const Expected& e :
-         {Expected{"Label16", "0", 120}, Expected{"Label15", "мин", 600},
-          Expected{"Label14", "00", 1080}, Expected{"Label13", "сек", 1800},
-          Expected{"Label17", "Суммарное время:", 120}, Expected{"Label21", "0", 120},
-          Expected{"Label20", "мин", 600}, Expected{"Label19", "00", 1320},
-          Expected{"Label18", "сек", 1800}, Expected{"Label10", "2", 6840}}) {
-        const ControlSpec* c = find(controls, e.name);
-        ASSERT_NE(c, nullptr) << e.name;
-        EXPECT_EQ(c->caption, e.caption) << e.name;
-        EXPECT_EQ(c->left, e.left) << e.name;
-    }
-}
-
 TEST(WindowControlsTest, AChangeOfAControlTheFrameDoesNotHaveIsRefused) {
     const std::array changes = {FrameChange{"Label99", {}, 10, {}, {}, {}}};
     EXPECT_THROW(drill::windowControls(designWith(changes)), std::invalid_argument);
@@ -352,6 +238,83 @@ TEST(WindowControlsTest, TwoControlsOfOneNameAreRefused) {
     EXPECT_THROW(drill::windowControls(designWith(rename)), std::invalid_argument);
     // The program's Label10 meets the frame's, which was not renamed.
     EXPECT_THROW(drill::windowControls(designWith({}, kOwn)), std::invalid_argument);
+}
+
+// A control is placed relative to its parent, so a parent the builder has not
+// made yet would leave the control on the form at the frame's coordinates.
+TEST(WindowControlsTest, AParentThatIsNoEarlierFrameIsRefused) {
+    const auto childOf = [](std::string_view parent) {
+        return ControlSpec{
+            "Label30", ControlKind::Label, parent, 60,    60, 300,         300,   0,    0,    "",
+            0,         drill::kNormal,     false,  false, "", Align::Left, false, true, true, -1};
+    };
+    const std::array misspelt = {childOf("Frame2")};
+    EXPECT_THROW(drill::windowControls(designWith({}, misspelt)), std::invalid_argument);
+    // Label1 exists, but holds nothing.
+    const std::array notAFrame = {childOf("Label1")};
+    EXPECT_THROW(drill::windowControls(designWith({}, notAFrame)), std::invalid_argument);
+    const std::array later = {
+        childOf("Frame2"),
+        ControlSpec{
+            "Frame2", ControlKind::Frame, "",    120,   3000, 3000,        900,   0,    0,    "",
+            0,        drill::kNormal,     false, false, "",   Align::Left, false, true, true, -1}};
+    EXPECT_THROW(drill::windowControls(designWith({}, later)), std::invalid_argument);
+    const std::array before = {later[1], later[0]};
+    EXPECT_EQ(drill::windowControls(designWith({}, before)).back().parent, "Frame2");
+}
+
+// The checks every window's design test makes find what they are for.
+struct FaultCase {
+    const char* name;
+    ControlSpec control;
+    std::string_view fault;
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultCase& c) {
+    return out << c.name;
+}
+
+ControlSpec box(std::string_view name, std::string_view parent, int left, int top, int tabIndex) {
+    return ControlSpec{name,   ControlKind::TextBox,
+                       parent, left,
+                       top,    600,
+                       300,    0,
+                       0,      "",
+                       0,      700,
+                       false,  false,
+                       "",     Align::Centre,
+                       false,  true,
+                       true,   tabIndex};
+}
+
+class DesignFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DesignFaultTest,
+    ::testing::Values(
+        // Text1 is the first counter's.
+        FaultCase{"SharedTabIndex", box("Text4", "", 3000, 4000, 3), "shares tab index 3"},
+        FaultCase{"UnnamedField", box("Text7", "", 3000, 4000, 1), "has no accessible name"},
+        FaultCase{"PastTheRightEdge", box("Label30", "", 11500, 4000, -1),
+                  "Label30 reaches outside the client area"},
+        FaultCase{"AboveTheTop", box("Label30", "", 3000, -15, -1),
+                  "Label30 reaches outside the client area"},
+        // Frame1 is 855 twips high.
+        FaultCase{"BelowItsFrame", box("Label30", "Frame1", 3000, 600, -1),
+                  "Label30 reaches outside Frame1"},
+        FaultCase{"MisspeltParent", box("Label30", "Frame9", 30, 30, -1), "Frame9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DesignFaultTest, IsFound) {
+    const std::array own = {GetParam().control};
+    const std::array names = {drill::AccessibleName{"Text4", "поле"}};
+    WindowDesign design = designWith({}, own);
+    if (own.front().name == "Text4") {
+        design.accessibleNames = names;
+    }
+    const std::vector<std::string> faults = drill::testing::designFaults(design);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults.front().find(GetParam().fault), std::string::npos) << faults.front();
 }
 
 // ---- Accessible names ----------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "shell/qt/control_builder.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/design_values.h"
+#include "shell/testing/design_faults.h"
 #include "shell/window_frame.h"
 
 namespace drillqt::testing {
@@ -128,6 +129,15 @@ void WindowDesignTest::theWindowIsForm1WithItsTitleSizeAndColour() {
     // &H00FFC0FF&.
     QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 192, 255));
     QVERIFY(window.autoFillBackground());
+}
+
+// Parents, the Tab order, accessible names and places, over the whole design.
+void WindowDesignTest::theDesignHoldsTogether() {
+    QStringList faults;
+    for (const std::string& fault : drill::testing::designFaults(design_)) {
+        faults << QString::fromStdString(fault);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void WindowDesignTest::everyRowMakesOneControlOfItsKindUnderItsParent_data() {

@@ -49,6 +49,7 @@ private slots:
     void cleanupTestCase();
 
     void theWindowIsForm1WithItsTitleSizeAndColour();
+    void theDesignHoldsTogether();
     void everyRowMakesOneControlOfItsKindUnderItsParent_data();
     void everyRowMakesOneControlOfItsKindUnderItsParent();
     void everyControlIsShownEnabledAndFocusableAsItsRowSays_data();

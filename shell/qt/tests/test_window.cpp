@@ -38,6 +38,8 @@ constexpr std::array kControls = {
 
 constexpr std::array kNames = {
     drill::AccessibleName{"Text4", "первое поле"},
+    drill::AccessibleName{"Text5", "второе поле"},
+    drill::AccessibleName{"Text6", "третье поле"},
     drill::AccessibleName{"Command4", "переключатель"},
 };
 

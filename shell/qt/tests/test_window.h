@@ -14,7 +14,7 @@ inline constexpr std::string_view kTestDesktopId = "ru.algebradrills.DrillTest";
 
 // A small window of the shared frame and a few controls of every kind: labels
 // fixed and self-sizing, text boxes, a default and a plain button, a bar shape,
-// two of them with accessible names of their own.
+// the boxes and the button with accessible names of their own.
 const drill::WindowDesign& testDesign();
 // Every row of the window, frame first, as the window is built from them.
 const std::vector<drill::ControlSpec>& testRows();
