@@ -69,6 +69,18 @@ private:
         pupil().click("Command2");
     }
 
+    // One root twice is never right.
+    drillqt::testing::Answers answers() {
+        return {[this] {
+                    pupil().typeRoots(QString::number(pupil().drill().x1()),
+                                      QString::number(pupil().drill().x1()));
+                },
+                [this] {
+                    pupil().typeRoots(QString::number(pupil().drill().x1()),
+                                      QString::number(pupil().drill().x2()));
+                }};
+    }
+
 private slots:
     void initTestCase() { drillqt::prepareApplication(*qApp, windowDesign()); }
     void init() { pupil_ = std::make_unique<Pupil>(); }
@@ -271,23 +283,12 @@ private slots:
     }
     void eachStepIsHeardWhereTheFocusGoes() {
         QVERIFY(pupil().showActive());
-        // One root twice is never right.
-        const auto wrong = [this] {
-            pupil().typeRoots(QString::number(pupil().drill().x1()),
-                              QString::number(pupil().drill().x1()));
-        };
-        const auto right = [this] {
-            pupil().typeRoots(QString::number(pupil().drill().x1()),
-                              QString::number(pupil().drill().x2()));
-        };
-        drillqt::testing::verifyHeardStep(pupil().form(), {wrong, right});
+        drillqt::testing::verifyHeardStep(pupil().form(), answers());
     }
 
-    void boxesButtonsAndOutlinesStandInFrontOfTheLabels_data() {
-        drillqt::testing::addStackingRows(windowDesign());
-    }
-    void boxesButtonsAndOutlinesStandInFrontOfTheLabels() {
-        drillqt::testing::verifyStacking(pupil().form());
+    void checkAndNextStandInFrontOfTheVerdict() {
+        QVERIFY(pupil().showActive());
+        drillqt::testing::verifyCheckAndNextInFrontOfTheVerdict(pupil().form(), answers());
     }
 
     void theGradesFrameIsDrawnWholeOverTheGrade() {

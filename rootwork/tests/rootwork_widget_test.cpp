@@ -289,11 +289,9 @@ private slots:
                                           {[this] { typeWrongRoots(); }, [this] { typeRoots(); }});
     }
 
-    void boxesButtonsAndOutlinesStandInFrontOfTheLabels_data() {
-        drillqt::testing::addStackingRows(windowDesign());
-    }
-    void boxesButtonsAndOutlinesStandInFrontOfTheLabels() {
-        drillqt::testing::verifyStacking(*form());
+    void checkAndNextStandInFrontOfTheVerdict() {
+        drillqt::testing::verifyCheckAndNextInFrontOfTheVerdict(
+            *form(), {[this] { typeWrongRoots(); }, [this] { typeRoots(); }});
     }
 
     void theGradesFrameIsDrawnWholeOverTheGrade() {

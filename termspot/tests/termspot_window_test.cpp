@@ -231,11 +231,10 @@ private slots:
                                                            [this] { pupil().typeRightAnswer(); }});
     }
 
-    void boxesButtonsAndOutlinesStandInFrontOfTheLabels_data() {
-        drillqt::testing::addStackingRows(windowDesign());
-    }
-    void boxesButtonsAndOutlinesStandInFrontOfTheLabels() {
-        drillqt::testing::verifyStacking(pupil().form());
+    void checkAndNextStandInFrontOfTheVerdict() {
+        drillqt::testing::verifyCheckAndNextInFrontOfTheVerdict(
+            pupil().form(),
+            {[this] { pupil().typeWrongAnswer(); }, [this] { pupil().typeRightAnswer(); }});
     }
 
     void theGradesFrameIsDrawnWholeOverTheGrade() {

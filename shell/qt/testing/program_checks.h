@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QObject>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -19,12 +20,11 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/control_spec.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
-#include "shell/window_frame.h"
+#include "shell/qt/testing/heard_steps.h"
 
 // Checks every program's widget test makes in the same words. Each reports
 // through QtTest and returns at its first failure; the test calling it ends
@@ -132,62 +132,41 @@ inline void verifySubscriptInFront(QWidget& form, const QString& subscript,
     QCOMPARE(form.childAt(digit->geometry().center()), digit);
 }
 
-// Which controls stand in front of which under one parent, whatever the order
-// of their rows: text boxes, buttons and frames in front of every label and
-// shape, so that a verdict grown long never hides a button; a shape without
-// fill, which is only an outline, in front of every label and filled shape,
-// so that the grade's frame is drawn whole over the grade. One QtTest row per
-// control that stands in front of others, tagged by its name, in the columns
-// "front" and "behind".
-inline void addStackingRows(const drill::WindowDesign& design) {
-    QTest::addColumn<QString>("front");
-    QTest::addColumn<QStringList>("behind");
-    const std::vector<drill::ControlSpec> rows = drill::windowControls(design);
-    const auto windowed = [](const drill::ControlSpec& row) {
-        return row.kind == drill::ControlKind::TextBox || row.kind == drill::ControlKind::Button ||
-               row.kind == drill::ControlKind::Frame;
+// A long verdict reaches over the place where Check and Next take turns.
+// With "Неправильно!" standing and the answer typed again, Check is shown in
+// front of it; with "Правильно!", Next is. Each time the button is what the
+// form has where the two overlap, and inside its border, left of its centred
+// caption, the button's own colour is painted, not the verdict's.
+inline void verifyCheckAndNextInFrontOfTheVerdict(QWidget& form, const Answers& answers) {
+    const auto press = [&](const char* name) {
+        auto* button = form.findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY2(button != nullptr && button->isVisibleTo(&form), name);
+        QTest::mouseClick(button, Qt::LeftButton);
     };
-    const auto outline = [](const drill::ControlSpec& row) {
-        return row.kind == drill::ControlKind::Shape && row.back == drill::kTransparent;
+    const auto verifyInFront = [&](const char* name, const char* verdictText) {
+        const auto* verdict = form.findChild<QLabel*>(QStringLiteral("Label12"));
+        const auto* button = form.findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY(verdict != nullptr && button != nullptr);
+        QCOMPARE(verdict->text(), QString::fromUtf8(verdictText));
+        QVERIFY2(button->isVisibleTo(&form), name);
+        const QRect overlap = button->geometry().intersected(verdict->geometry());
+        QVERIFY2(!overlap.isEmpty(), "the verdict should reach over the button");
+        QCOMPARE(form.childAt(overlap.center()), button);
+        const QPoint at = button->pos() + QPoint(6, 18);
+        QVERIFY2(overlap.contains(at), "the verdict should reach past the button's border");
+        const QColor painted = form.grab().toImage().pixelColor(at);
+        const QColor own = button->palette().color(QPalette::Button);
+        QVERIFY2(painted == own, qPrintable(painted.name() + QStringLiteral(" instead of ") +
+                                            own.name() + QStringLiteral(" on ") + name));
+        QVERIFY(own != verdict->palette().color(QPalette::Window));
     };
-    for (const drill::ControlSpec& front : rows) {
-        if (!windowed(front) && !outline(front)) {
-            continue;
-        }
-        QStringList behind;
-        for (const drill::ControlSpec& other : rows) {
-            const bool under =
-                other.kind == drill::ControlKind::Label ||
-                (other.kind == drill::ControlKind::Shape && (windowed(front) || !outline(other)));
-            if (under && other.parent == front.parent) {
-                behind << toQString(other.name);
-            }
-        }
-        if (!behind.isEmpty()) {
-            QTest::newRow(std::string(front.name).c_str()) << toQString(front.name) << behind;
-        }
-    }
-}
-
-// The row's control stands in front of each of the others: later among its
-// parent's children, which Qt draws in that order.
-inline void verifyStacking(QWidget& form) {
-    QFETCH(QString, front);
-    QFETCH(QStringList, behind);
-    const auto place = [&](const QString& name) {
-        const QWidget* widget = form.findChild<QWidget*>(name, Qt::FindChildrenRecursively);
-        if (widget == nullptr || widget->parentWidget() == nullptr) {
-            return qsizetype{-1};
-        }
-        return widget->parentWidget()->children().indexOf(widget);
-    };
-    const qsizetype frontPlace = place(front);
-    QVERIFY2(frontPlace >= 0, qPrintable(front));
-    for (const QString& under : behind) {
-        const qsizetype underPlace = place(under);
-        QVERIFY2(underPlace >= 0, qPrintable(under));
-        QVERIFY2(frontPlace > underPlace, qPrintable(under + QStringLiteral(" stands in front")));
-    }
+    press("Command2");
+    answers.typeWrong();
+    press("Command1");
+    answers.typeRight();
+    verifyInFront("Command1", "Неправильно!");
+    press("Command1");
+    verifyInFront("Command3", "Правильно!");
 }
 
 // Where the grade Label4 reaches into the top border of its frame Shape1, the

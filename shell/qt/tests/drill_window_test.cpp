@@ -237,8 +237,35 @@ private slots:
                  qPrintable(painted.name() + " instead of " + expected.name()));
     }
 
-    void boxesButtonsAndOutlinesStandInFrontOfTheLabels_data() { addStackingRows(testDesign()); }
-    void boxesButtonsAndOutlinesStandInFrontOfTheLabels() { verifyStacking(*window_); }
+    // Qt draws a parent's children in order, the last in front. A label or a
+    // shape listed after a box, a button or a frame still lies behind it, and
+    // the outline Shape1, listed before the grade, is drawn over it.
+    void layersStandInFrontWhateverTheOrderOfTheirRows_data() {
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("behind");
+        QTest::newRow("a box over a later label in its frame") << "Text1"
+                                                               << "Label2";
+        QTest::newRow("the frame over a later label") << "Frame1"
+                                                      << "Label15";
+        QTest::newRow("a button over a later bar") << "Command4"
+                                                   << "Shape2";
+        QTest::newRow("Check over the verdict") << "Command1"
+                                                << "Label12";
+        QTest::newRow("Next over the verdict") << "Command3"
+                                               << "Label12";
+        QTest::newRow("the grade's outline over the grade") << "Shape1"
+                                                            << "Label4";
+    }
+    void layersStandInFrontWhateverTheOrderOfTheirRows() {
+        QFETCH(QString, front);
+        QFETCH(QString, behind);
+        QWidget* above = widget(front);
+        QWidget* below = widget(behind);
+        QVERIFY(above != nullptr && below != nullptr);
+        QCOMPARE(above->parentWidget(), below->parentWidget());
+        const QObjectList siblings = above->parentWidget()->children();
+        QVERIFY(siblings.indexOf(above) > siblings.indexOf(below));
+    }
 
     void theGradesFrameIsDrawnWholeOverTheGrade() { verifyGradeFrameDrawnOverTheGrade(*window_); }
 
