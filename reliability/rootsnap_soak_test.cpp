@@ -40,6 +40,14 @@ std::string constantCaption(int value) {
     return (value > 0 ? "+" : "") + std::to_string(value);
 }
 
+// The coefficient an x term's caption shows: "+" and "-" are 1 and -1.
+int xTermValue(const std::string& caption) {
+    if (caption == "+" || caption == "-") {
+        return caption == "+" ? 1 : -1;
+    }
+    return std::stoi(caption);
+}
+
 // Within a run of 500 problems a stretch can ask for a sign digit a 37th time
 // only at these problems.
 bool mayExhaust(int problem) {
@@ -71,8 +79,6 @@ public:
         EXPECT_GE(std::abs(x1), 1) << where;
         EXPECT_LT(std::abs(x1), std::abs(x2)) << where;
         EXPECT_LE(std::abs(x2), 9) << where;
-        EXPECT_EQ(drill.p(), -(x1 + x2)) << where;
-        EXPECT_EQ(drill.q(), x1 * x2) << where;
 
         const int digit = 1 + (x1 < 0 ? 1 : 0) + (x2 < 0 ? 2 : 0);
         EXPECT_EQ(drill.signDigit(), digit) << where;
@@ -80,8 +86,14 @@ public:
 
         EXPECT_EQ(view.getCaption("Lbla"), "") << where;
         EXPECT_EQ(view.getWidth("Lbla"), 1) << where;
-        EXPECT_EQ(view.getCaption("Lblb"), xTermCaption(-(x1 + x2))) << where;
-        EXPECT_EQ(view.getCaption("Lblc"), constantCaption(x1 * x2)) << where;
+        // Both roots solve the equation on screen, x² + p·x + q = 0.
+        const int p = xTermValue(view.getCaption("Lblb"));
+        const int q = std::stoi(view.getCaption("Lblc"));
+        EXPECT_EQ(view.getCaption("Lblb"), xTermCaption(p)) << where;
+        EXPECT_EQ(view.getCaption("Lblc"), constantCaption(q)) << where;
+        for (const int root : {x1, x2}) {
+            EXPECT_EQ(root * root + p * root + q, 0) << where << ": " << root << " is no root";
+        }
         EXPECT_EQ(rowFault(view, kRow), "") << where;
         EXPECT_EQ(view.focus(), "Text4") << where;
 

@@ -73,7 +73,7 @@ class ExampleTest : public ::testing::TestWithParam<ExampleCase> {};
 TEST_P(ExampleTest, ShowsTheReducedEquationAndKeepsItsRootsInLowestTerms) {
     const ExampleCase& row = GetParam();
     DrillUnderTest<> t;
-    pushRow(t.random, rowGivingDigit(1, row.signDigit));
+    pushRow(t.random, rowGivingDigit(row.signDigit));
     pushAttempt(t.random, row.draw.smaller, row.draw.larger, row.draw.leadBase);
     t.load();
     t.drill.newProblem();
@@ -149,7 +149,7 @@ class RejectionTest : public ::testing::TestWithParam<RejectionCase> {};
 TEST_P(RejectionTest, DrawsAgainWithTheSameSignDigit) {
     const RejectionCase& row = GetParam();
     DrillUnderTest<> t;
-    pushRow(t.random, rowGivingDigit(1, 1));
+    pushRow(t.random, rowGivingDigit(1));
     pushAttempt(t.random, row.rejected.smaller, row.rejected.larger, row.rejected.leadBase);
     pushAttempt(t.random, 2, 3, 6);
     t.load();
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawTest, EqualMagnitudesAreDrawnAgainBothOfThem) {
     DrillUnderTest<> t;
-    pushRow(t.random, rowGivingDigit(1, 1));
+    pushRow(t.random, rowGivingDigit(1));
     t.random.push({ScriptedRandom::drawFor(5, 9), ScriptedRandom::drawFor(5, 9)});
     // The larger magnitude may come first; draw1 is always the smaller.
     pushAttempt(t.random, 3, 2, 6);
@@ -190,7 +190,7 @@ TEST(DrawTest, TheSignDigitNegatesTheSmallerTheLargerOrBothMagnitudes) {
     for (int digit = 1; digit <= 4; ++digit) {
         SCOPED_TRACE("sign digit " + std::to_string(digit));
         DrillUnderTest<> t;
-        pushRow(t.random, rowGivingDigit(1, digit));
+        pushRow(t.random, rowGivingDigit(digit));
         pushAttempt(t.random, 3, 2, 2);
         t.load();
         t.drill.newProblem();
@@ -220,7 +220,7 @@ TEST(EnumerationTest, EveryDrawGivesOneOfTheEightyEightEquationsOfItsSignDigit) 
                                  std::to_string(first) + " and " + std::to_string(second) +
                                  " over " + std::to_string(leadBase));
                     DrillUnderTest<> t;
-                    pushRow(t.random, rowGivingDigit(1, digit));
+                    pushRow(t.random, rowGivingDigit(digit));
                     pushAttempt(t.random, first, second, leadBase);
                     pushAttempt(t.random, 1, 2, 2);
                     t.load();

@@ -51,7 +51,7 @@ constexpr Problem kFourAndNineHalves{1, {8, 9, 2}};
 // The cycle loaded with the first problem scripted, and started.
 template <class Fixture>
 void startWith(Fixture& t, const Problem& problem) {
-    pushRow(t.random, rowGivingDigit(1, problem.signDigit));
+    pushRow(t.random, rowGivingDigit(problem.signDigit));
     pushAttempt(t.random, problem.draw.smaller, problem.draw.larger, problem.draw.leadBase);
     t.cycle.load(0);
     t.cycle.click(std::string(kStart));
@@ -102,7 +102,7 @@ TEST(LoadTest, ATogglePressedBeforeStartDoesNothing) {
 
 TEST(StartTest, RenamesTheCoefficientFontsAndEnablesTheToggles) {
     CycleUnderTest<> t;
-    pushRow(t.random, rowGivingDigit(1, 1));
+    pushRow(t.random, rowGivingDigit(1));
     pushAttempt(t.random, 2, 3, 6);
     t.cycle.load(0);
     t.view.clearLog();
@@ -324,7 +324,7 @@ class CheckTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(CheckTest, JudgesTheSixCombinationsOnTheCurrentTexts) {
     const CheckCase& row = GetParam();
     DrillUnderTest<> t;
-    pushRow(t.random, rowGivingDigit(1, row.problem.signDigit));
+    pushRow(t.random, rowGivingDigit(row.problem.signDigit));
     pushAttempt(t.random, row.problem.draw.smaller, row.problem.draw.larger,
                 row.problem.draw.leadBase);
     t.load();

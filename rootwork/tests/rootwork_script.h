@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -14,7 +15,6 @@
 
 #include "rootwork/rational_root_drill.h"
 #include "shell/random_source.h"
-#include "shell/sign_patterns.h"
 #include "shell/testing/scripted_random.h"
 
 // Draws for Rootwork's drill, written the way the generator takes them, and an
@@ -58,18 +58,12 @@ inline void pushRow(ScriptedRandom& random, int row) {
     random.push(ScriptedRandom::drawFor(row, 24));
 }
 
-// The first pattern row whose code gives the problem that sign digit.
-inline int rowGivingDigit(int problem, int digit) {
-    for (int row = 1; row <= 24; ++row) {
-        int code = drill::SignPatternRotation::kCodes[static_cast<std::size_t>(row - 1)];
-        for (int shift = 4 - (problem % 4 + 1); shift > 0; --shift) {
-            code /= 10;
-        }
-        if (code % 10 == digit) {
-            return row;
-        }
-    }
-    return 0;
+// The pattern row to draw at load for problem 1 to get the sign digit.
+// Problem 1 reads the second digit of the row's code: rows 11, 1, 3 and 5
+// hold 2134, 1234, 1324 and 1423.
+inline int rowGivingDigit(int digit) {
+    constexpr std::array<int, 4> kRowOfDigit = {11, 1, 3, 5};
+    return kRowOfDigit.at(static_cast<std::size_t>(digit - 1));
 }
 
 // Two magnitudes 1..9, smaller first, and the chosen divisor of their product.
