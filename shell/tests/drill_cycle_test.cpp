@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -226,6 +227,30 @@ struct Harness {
     DrillCycle& cycle = program.cycle();
 };
 
+// The orders that matter are few: a screen reader speaks what a control says
+// when the focus arrives, Qt moves the focus on from a control that is hidden
+// or disabled and gives it to none that is, and the drill's hooks see the
+// state they are promised. Each line must come exactly once and in the order
+// given; whatever else happens may come in any order around them.
+void expectInOrder(const std::vector<std::string>& timeline,
+                   std::initializer_list<std::string_view> lines) {
+    std::ptrdiff_t before = -1;
+    std::string_view previous;
+    for (const std::string_view line : lines) {
+        const auto found = std::find(timeline.begin(), timeline.end(), line);
+        if (found == timeline.end()) {
+            ADD_FAILURE() << "\"" << line << "\" never came";
+            continue;
+        }
+        EXPECT_EQ(std::count(timeline.begin(), timeline.end(), line), 1)
+            << "\"" << line << "\" came more than once";
+        const std::ptrdiff_t place = found - timeline.begin();
+        EXPECT_GT(place, before) << "\"" << line << "\" came before \"" << previous << "\"";
+        before = place;
+        previous = line;
+    }
+}
+
 class DrillCycleTest : public ::testing::TestWithParam<ProgramTexts> {
 protected:
     Harness h{GetParam()};
@@ -257,14 +282,15 @@ TEST_P(DrillCycleTest, LoadSeedsResetsAndLetsTheDrillSetUpBeforeHidingCheck) {
     h.clearLogs();
     h.cycle.load(kSeed);
 
-    const std::vector<std::string> expected = {
-        "random seed 43210",     "drill onLoad, wrongAttempts 0",
-        "setVisible Command1 0", "setEnabled Text4 0",
-        "setEnabled Text5 0",    "setEnabled Text6 0",
-        "setVisible Label15 0",  "setVisible Label14 0",
-        "setCaption Label13 00", "setTimerEnabled Timer1 0",
-    };
-    EXPECT_EQ(h.timeline(), expected);
+    expectInOrder(h.timeline(),
+                  {"random seed 43210", "drill onLoad, wrongAttempts 0", "setVisible Command1 0"});
+    EXPECT_EQ(h.score.wrongAttempts(), 0);
+    EXPECT_FALSE(h.view.isVisible("Command1"));
+    expectFields(false, "after the load");
+    EXPECT_FALSE(h.view.isVisible("Label15"));
+    EXPECT_FALSE(h.view.isVisible("Label14"));
+    EXPECT_EQ(h.view.getCaption("Label13"), "00");
+    EXPECT_FALSE(h.view.timerEnabled());
 }
 
 TEST_P(DrillCycleTest, AfterLoadOnlyStartIsShownAndTheFieldsTakeNoTyping) {
@@ -285,30 +311,25 @@ TEST_P(DrillCycleTest, AfterLoadOnlyStartIsShownAndTheFieldsTakeNoTyping) {
 
 TEST_P(DrillCycleTest, StartEnablesAndEmptiesTheFieldsBeforeTheFirstProblem) {
     h.cycle.load(kSeed);
+    // A text the program left in a field before Start does not stay.
+    h.view.setText("Text5", "9");
     h.clearLogs();
     h.cycle.click("Command2");
 
-    const std::vector<std::string> expected = {
-        "setEnabled Text4 1",
-        "setEnabled Text5 1",
-        "setEnabled Text6 1",
-        "setText Text4 ",
-        "setText Text5 ",
-        "setText Text6 ",
-        "setTimerEnabled Timer1 1",
-        "drill newProblem 1",
-        "setDescription Text4 ",
-        "setDescription Text5 ",
-        "setDescription Text6 ",
-        "setFocus Text4 ",
-        "drill onStart",
-        "setVisible Command2 0",
-    };
-    EXPECT_EQ(h.timeline(), expected);
+    // The problem is made before it is described, and the field is enabled and
+    // described before the focus comes, which leaves Start before it is hidden.
+    const std::vector<std::string> timeline = h.timeline();
+    expectInOrder(timeline, {"drill newProblem 1", "setDescription Text4 ", "setFocus Text4 ",
+                             "setVisible Command2 0"});
+    expectInOrder(timeline, {"setEnabled Text4 1", "setFocus Text4 "});
+    expectInOrder(timeline, {"drill newProblem 1", "drill onStart"});
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
     EXPECT_EQ(h.view.focus(), "Text4");
+    EXPECT_FALSE(h.view.isVisible("Command2"));
     EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_TRUE(h.view.timerEnabled());
     expectFields(true, "after Start");
+    expectFieldTexts("", "", "");
 }
 
 TEST_P(DrillCycleTest, StartCanBeClickedOnlyOnce) {
@@ -385,23 +406,21 @@ TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
     h.clearLogs();
     h.cycle.click("Command1");
 
-    const std::vector<std::string> expected = {
-        "drill checkAnswer 1|2|4",
-        "setText Text3 1",
-        "setCaption Label12 Неправильно!",
-        "announce Label12 ",
-        "setVisible Command3 0",
-        "setText Text4 ",
-        "setText Text5 ",
-        "setText Text6 ",
-        "drill onWrong",
-        "setDescription Text4 Неправильно!",
-        "setDescription Text5 ",
-        "setDescription Text6 ",
-        "setFocus Text4 ",
-        "setVisible Command1 0",
-    };
-    EXPECT_EQ(h.timeline(), expected);
+    // The verdict is on Label12 before it is announced from there, and on the
+    // first field before the focus returns to it, which leaves Check before
+    // Check is hidden.
+    const std::vector<std::string> timeline = h.timeline();
+    EXPECT_EQ(timeline.front(), "drill checkAnswer 1|2|4");
+    expectInOrder(timeline, {"setCaption Label12 Неправильно!", "announce Label12 "});
+    expectInOrder(timeline, {"setDescription Text4 Неправильно!", "setFocus Text4 ",
+                             "setVisible Command1 0"});
+    EXPECT_EQ(std::ranges::count(timeline, "drill onWrong"), 1);
+    EXPECT_EQ(h.view.getText("Text3"), "1");
+    EXPECT_EQ(h.view.getCaption("Label12"), "Неправильно!");
+    EXPECT_EQ(h.view.control("Text4").description, "Неправильно!");
+    EXPECT_EQ(h.view.control("Text5").description, "");
+    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_FALSE(h.view.isVisible("Command3"));
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
     expectFieldTexts("", "", "");
     expectFields(true, "after a wrong answer");
@@ -419,26 +438,26 @@ TEST_P(DrillCycleTest, RightAnswerKeepsTheTextsInDisabledFieldsAndStopsTheClock)
     h.clearLogs();
     h.cycle.click("Command1");
 
-    const std::vector<std::string> expected = {
-        "drill checkAnswer 1|2|3",
-        "setCaption Label12 Правильно!",
-        "announce Label12 ",
-        "setVisible Command3 1",
-        "setDescription Command3 Правильно!",
-        "setFocus Command3 ",
-        "setEnabled Text4 0",
-        "setEnabled Text5 0",
-        "setEnabled Text6 0",
-        "setDescription Text4 ",
-        "setDescription Text5 ",
-        "setDescription Text6 ",
-        "setText Text2 1",
-        "setText Text1 1",
-        "setTimerEnabled Timer1 0",
-        "drill onRight",
-        "setVisible Command1 0",
-    };
-    EXPECT_EQ(h.timeline(), expected);
+    // Next is shown and says the verdict before the focus comes to it; the
+    // focus leaves the fields before they are disabled and Check before it is
+    // hidden.
+    const std::vector<std::string> timeline = h.timeline();
+    EXPECT_EQ(timeline.front(), "drill checkAnswer 1|2|3");
+    expectInOrder(timeline, {"setCaption Label12 Правильно!", "announce Label12 "});
+    expectInOrder(timeline, {"setVisible Command3 1", "setFocus Command3 "});
+    expectInOrder(timeline, {"setDescription Command3 Правильно!", "setFocus Command3 ",
+                             "setVisible Command1 0"});
+    for (const std::string_view field : RecordingDrill::kFields) {
+        expectInOrder(timeline, {"setFocus Command3 ", "setEnabled " + std::string(field) + " 0"});
+    }
+    EXPECT_EQ(std::ranges::count(timeline, "drill onRight"), 1);
+    EXPECT_EQ(h.view.getCaption("Label12"), "Правильно!");
+    EXPECT_EQ(h.view.focus(), "Command3");
+    EXPECT_TRUE(h.view.isVisible("Command3"));
+    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_EQ(h.view.getText("Text1"), "1");
+    EXPECT_EQ(h.view.getText("Text2"), "1");
+    EXPECT_FALSE(h.view.timerEnabled());
     EXPECT_EQ(h.cycle.state(), CycleState::Solved);
     expectFieldTexts("1", "2", "3");
     expectFields(false, "after a right answer");
@@ -457,18 +476,21 @@ TEST_P(DrillCycleTest, NextMakesTheFollowingProblemWithAFreshClock) {
     h.clearLogs();
     h.cycle.click("Command3");
 
-    // onNext still sees the finished problem's number; newProblem the next one.
-    const std::vector<std::string> expected = {
-        "setEnabled Text4 1",       "setEnabled Text5 1",       "setEnabled Text6 1",
-        "setText Text4 ",           "setText Text5 ",           "setText Text6 ",
-        "setCaption Label12 ",      "drill onNext 1",           "setCaption Label18 07",
-        "setCaption Label20 0",     "setVisible Label15 0",     "setVisible Label14 0",
-        "setCaption Label13 00",    "setTimerEnabled Timer1 1", "drill newProblem 2",
-        "setDescription Text4 ",    "setDescription Text5 ",    "setDescription Text6 ",
-        "setFocus Text4 ",          "setVisible Command3 0",    "setVisible Command1 0",
-        "setDescription Command3 ",
-    };
-    EXPECT_EQ(h.timeline(), expected);
+    // onNext still sees the finished problem's number, newProblem the next
+    // one. The new problem is described before the focus comes to the first
+    // field, enabled by then, and the focus leaves Next before it is hidden.
+    const std::vector<std::string> timeline = h.timeline();
+    expectInOrder(timeline, {"drill onNext 1", "drill newProblem 2", "setDescription Text4 ",
+                             "setFocus Text4 ", "setVisible Command3 0"});
+    expectInOrder(timeline, {"setEnabled Text4 1", "setFocus Text4 "});
+    EXPECT_EQ(h.view.getCaption("Label12"), "");
+    EXPECT_EQ(h.view.control("Command3").description, "");
+    EXPECT_EQ(h.view.getCaption("Label18"), "07");
+    EXPECT_EQ(h.view.getCaption("Label20"), "0");
+    EXPECT_EQ(h.view.getCaption("Label13"), "00");
+    EXPECT_FALSE(h.view.isVisible("Label15"));
+    EXPECT_FALSE(h.view.isVisible("Label14"));
+    EXPECT_TRUE(h.view.timerEnabled());
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
     EXPECT_EQ(h.score.problemNumber(), 2);
     expectFieldTexts("", "", "");

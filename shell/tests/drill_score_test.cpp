@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ protected:
         }
     }
     std::string shown(std::string_view control) const { return view.control(control).text; }
+    // How often each control was written since the log was last cleared; the
+    // log's lines read "setText Text3 1".
+    std::map<std::string, int> writtenControls() const {
+        std::map<std::string, int> written;
+        for (const std::string& line : view.log()) {
+            const std::size_t control = line.find(' ') + 1;
+            ++written[line.substr(control, line.find(' ', control) - control)];
+        }
+        return written;
+    }
 };
 
 struct MarkCase {
@@ -102,7 +113,8 @@ TEST_F(ScoreTest, WrongAnswersChangeOnlyTheWrongCounter) {
     score.recordWrong();
     score.recordWrong();
 
-    EXPECT_EQ(view.log(), (std::vector<std::string>{"setText Text3 1", "setText Text3 2"}));
+    EXPECT_EQ(writtenControls(), (std::map<std::string, int>{{"Text3", 2}}));
+    EXPECT_EQ(shown("Text3"), "2");
     EXPECT_EQ(score.meanMark(), 5.0f);
     EXPECT_EQ(score.grade(), 5);
     EXPECT_EQ(score.firstTrySolved(), 6);
@@ -121,16 +133,18 @@ TEST_F(ScoreTest, MeanAndGradeStayZeroForTheFirstFiveProblems) {
     EXPECT_EQ(shown("Label4"), "5");
 }
 
-TEST_F(ScoreTest, RecordRightShowsItsFiguresInOrder) {
+TEST_F(ScoreTest, RecordRightShowsEachOfItsFiguresOnce) {
     solveWithMarks({5, 5, 5, 5, 5});
-    view.clearLog();
     score.recordWrong();
     view.clearLog();
     score.recordRight();
 
-    const std::vector<std::string> expected = {"setCaption Label6 4,5", "setCaption Label4 5",
-                                               "setText Text2 5", "setText Text1 6"};
-    EXPECT_EQ(view.log(), expected);
+    EXPECT_EQ(writtenControls(), (std::map<std::string, int>{
+                                     {"Label4", 1}, {"Label6", 1}, {"Text1", 1}, {"Text2", 1}}));
+    EXPECT_EQ(shown("Label6"), "4,5");
+    EXPECT_EQ(shown("Label4"), "5");
+    EXPECT_EQ(shown("Text2"), "5");
+    EXPECT_EQ(shown("Text1"), "6");
     EXPECT_EQ(score.markSum(), 27);
     EXPECT_EQ(shown("Text3"), "1");
 }
