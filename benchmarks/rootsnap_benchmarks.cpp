@@ -6,9 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/core_run.h"
-#include "benchmarks/rootsnap_pupil.h"
+#include "benchmarks/pupil.h"
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
+#include "rootsnap/tests/rootsnap_answer_key.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "benchmarks/rootsnap_pupil.h"
+#include "benchmarks/pupil.h"
 #include "benchmarks/window_run.h"
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
+#include "rootsnap/tests/rootsnap_answer_key.h"
 
 namespace {
 

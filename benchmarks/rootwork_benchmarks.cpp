@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "benchmarks/core_run.h"
-#include "benchmarks/rootwork_pupil.h"
+#include "benchmarks/pupil.h"
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_window.h"
+#include "rootwork/tests/rootwork_answer_key.h"
 
 namespace {
 

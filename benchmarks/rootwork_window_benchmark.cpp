@@ -3,10 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "benchmarks/rootwork_pupil.h"
+#include "benchmarks/pupil.h"
 #include "benchmarks/window_run.h"
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_window.h"
+#include "rootwork/tests/rootwork_answer_key.h"
 
 namespace {
 

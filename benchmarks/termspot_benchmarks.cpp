@@ -4,9 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/core_run.h"
-#include "benchmarks/termspot_pupil.h"
+#include "benchmarks/pupil.h"
 #include "termspot/coefficient_drill.h"
 #include "termspot/termspot_window.h"
+#include "termspot/tests/termspot_answer_key.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "benchmarks/termspot_pupil.h"
+#include "benchmarks/pupil.h"
 #include "benchmarks/window_run.h"
 #include "termspot/coefficient_drill.h"
 #include "termspot/termspot_window.h"
+#include "termspot/tests/termspot_answer_key.h"
 
 namespace {
 

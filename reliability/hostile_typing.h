@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "shell/qt/drill_window.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/widget_test.h"
+#include "shell/testing/answer_key.h"
 
 namespace reliability {
 
@@ -166,6 +168,11 @@ public:
         QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
     }
     void type(std::string_view name, int value) { retype(field(name), QString::number(value)); }
+    void typeAnswer(std::span<const drill::testing::FieldValue> answer) {
+        for (const drill::testing::FieldValue& entry : answer) {
+            type(entry.field, entry.value);
+        }
+    }
     std::string text(std::string_view name) { return view().getText(name); }
 
 private:
@@ -174,6 +181,48 @@ private:
 
 inline const QString kRightVerdict = QStringLiteral("Правильно!");
 inline const QString kWrongVerdict = QStringLiteral("Неправильно!");
+
+// The value the answer puts into the field.
+inline int valueIn(std::span<const drill::testing::FieldValue> answer, std::string_view field) {
+    for (const drill::testing::FieldValue& entry : answer) {
+        if (entry.field == field) {
+            return entry.value;
+        }
+    }
+    qFatal("the answer leaves %s out", std::string(field).c_str());
+}
+
+inline std::string describeAnswer(std::span<const drill::testing::FieldValue> answer) {
+    std::string described = "right:";
+    for (const drill::testing::FieldValue& entry : answer) {
+        described += " " + std::string(entry.field) + "=" + std::to_string(entry.value);
+    }
+    return described;
+}
+
+// The rules of a program whose answer fields are all shown all the time: its
+// answer key says everything the test needs. Every verdict is what the parse
+// of the texts the boxes hold gives.
+template <class Drill>
+struct KeyRules {
+    using Key = drill::testing::AnswerKey<Drill>;
+
+    static const auto& fields() { return Key::kFields; }
+    static int fillRight(RunningProgram<Drill>& program, std::string_view field) {
+        const auto answer = Key::rightAnswer(program.drill());
+        program.typeAnswer(answer);
+        return valueIn(answer, field);
+    }
+    static void typeRightAgain(RunningProgram<Drill>& program) {
+        program.typeAnswer(Key::rightAnswer(program.drill()));
+    }
+    static std::string describe(RunningProgram<Drill>& program) {
+        return describeAnswer(Key::rightAnswer(program.drill()));
+    }
+    static bool expectedRight(RunningProgram<Drill>& program) {
+        return drill::testing::holdsOneOf(program.view(), Key::rightAnswers(program.drill()));
+    }
+};
 
 // The test of one row in one field. Rules knows the program:
 //   fields()                        the answer fields to attack

@@ -5,49 +5,18 @@
 
 #include <QtTest>
 
-#include <array>
 #include <string>
 
-#include "reliability/expected_verdicts.h"
 #include "reliability/hostile_typing.h"
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
+#include "rootsnap/tests/rootsnap_answer_key.h"
 #include "shell/qt/testing/widget_test.h"
 
 namespace reliability {
-namespace {
 
 using rootsnap::RootPairDrill;
-using Program = RunningProgram<RootPairDrill>;
-
-struct RootsnapRules {
-    static const std::array<std::string_view, 2>& fields() {
-        static const std::array<std::string_view, 2> names = {"Text4", "Text5"};
-        return names;
-    }
-
-    static int fillRight(Program& program, std::string_view field) {
-        typeRightAgain(program);
-        return field == "Text4" ? program.drill().x1() : program.drill().x2();
-    }
-
-    static void typeRightAgain(Program& program) {
-        program.type("Text4", program.drill().x1());
-        program.type("Text5", program.drill().x2());
-    }
-
-    static std::string describe(Program& program) {
-        return "roots " + std::to_string(program.drill().x1()) + " " +
-               std::to_string(program.drill().x2());
-    }
-
-    static bool expectedRight(Program& program) {
-        return rootsnapRight(program.drill().x1(), program.drill().x2(), program.text("Text4"),
-                             program.text("Text5"));
-    }
-};
-
-}  // namespace
+using RootsnapRules = KeyRules<RootPairDrill>;
 
 class RootsnapHostileTyping : public QObject {
     Q_OBJECT

@@ -13,15 +13,16 @@
 #include <utility>
 #include <vector>
 
-#include "reliability/expected_verdicts.h"
 #include "reliability/soak_harness.h"
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
+#include "rootsnap/tests/rootsnap_answer_key.h"
 
 namespace reliability {
 namespace {
 
 using rootsnap::RootPairDrill;
+using Key = drill::testing::AnswerKey<RootPairDrill>;
 
 constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
                                                   "Lblx", "Lblc",  "Lbl0"};
@@ -114,28 +115,16 @@ public:
 
     std::vector<std::string_view> typableFields() const { return {"Text4", "Text5"}; }
 
+    // Either root first.
     std::vector<Entry> rightAnswer(std::mt19937& engine) {
-        const auto& drill = program_.drill();
-        std::vector<Entry> entries = {{"Text4", decorated(drill.x1(), engine)},
-                                      {"Text5", decorated(drill.x2(), engine)}};
-        if (std::bernoulli_distribution(0.5)(engine)) {
-            std::swap(entries[0].text, entries[1].text);
-        }
-        if (std::bernoulli_distribution(0.5)(engine)) {
-            std::swap(entries[0], entries[1]);
-        }
-        return entries;
+        const std::vector<drill::testing::Answer> answers = Key::rightAnswers(program_.drill());
+        std::uniform_int_distribution<std::size_t> pick(0, answers.size() - 1);
+        return decoratedEntries(answers[pick(engine)], engine);
     }
 
     bool readyAfter(std::string_view /*field*/) const {
         return !program_.view().getText("Text4").empty() &&
                !program_.view().getText("Text5").empty();
-    }
-
-    bool expectedRight() const {
-        const auto& drill = program_.drill();
-        const auto& view = program_.view();
-        return rootsnapRight(drill.x1(), drill.x2(), view.getText("Text4"), view.getText("Text5"));
     }
 
     void solved(int problem) {

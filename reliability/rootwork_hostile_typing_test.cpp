@@ -5,13 +5,13 @@
 
 #include <QtTest>
 
-#include <array>
+#include <algorithm>
 #include <string>
 
-#include "reliability/expected_verdicts.h"
 #include "reliability/hostile_typing.h"
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_window.h"
+#include "rootwork/tests/rootwork_answer_key.h"
 #include "shell/qt/testing/widget_test.h"
 
 namespace reliability {
@@ -21,69 +21,66 @@ using rootwork::Fraction;
 using rootwork::RationalRootDrill;
 using Program = RunningProgram<RationalRootDrill>;
 
+using Key = drill::testing::AnswerKey<RationalRootDrill>;
+
+// Like the other programs', but an integer field is typed into only once its
+// toggle has shown it.
 struct RootworkRules {
-    static const std::array<std::string_view, 6>& fields() {
-        static const std::array<std::string_view, 6> names = {"Text7", "Text6", "Text8",
-                                                              "Text9", "Text4", "Text5"};
-        return names;
-    }
+    static const auto& fields() { return Key::kFields; }
 
-    // Both roots as fractions; for an integer field, its root switched to
-    // integer mode and given the integer root, the other root as a fraction.
+    // A right answer that uses the field, its integer fields shown first. For
+    // an integer field of a problem without an integer root there is none: the
+    // answer is then complete but wrong, that root's numerator in the field.
     static int fillRight(Program& program, std::string_view field) {
-        const Fraction x1 = program.drill().x1();
-        const Fraction x2 = program.drill().x2();
-        if (field == "Text4" || field == "Text5") {
-            const bool first = field == "Text4";
-            program.click(first ? "Command4" : "Command5");
-            const Fraction integer = x1.denominator == 1 ? x1 : x2;
-            const Fraction other = x1.denominator == 1 ? x2 : x1;
-            program.type(field, integer.numerator);
-            program.type(first ? "Text8" : "Text7", other.numerator);
-            program.type(first ? "Text9" : "Text6", other.denominator);
-            return integer.numerator;
-        }
-        typeFractions(program);
-        return field == "Text7"   ? x1.numerator
-               : field == "Text6" ? x1.denominator
-               : field == "Text8" ? x2.numerator
-                                  : x2.denominator;
-    }
-
-    static void typeRightAgain(Program& program) {
-        for (const auto& [integerField, toggle] :
-             {std::pair{"Text4", "Command4"}, std::pair{"Text5", "Command5"}}) {
-            if (program.shown(integerField)) {
-                program.click(toggle);
+        const RationalRootDrill& problem = program.drill();
+        for (const drill::testing::Answer& answer : Key::rightAnswers(problem)) {
+            if (std::ranges::find(answer, field, &drill::testing::FieldValue::field) !=
+                answer.end()) {
+                showIntegerFieldsOf(program, answer);
+                program.typeAnswer(answer);
+                return valueIn(answer, field);
             }
         }
-        typeFractions(program);
+        const bool first = field == drill::testing::kRootFields[0].integer;
+        const auto& integerRoot = drill::testing::kRootFields[first ? 0 : 1];
+        const auto& fractionRoot = drill::testing::kRootFields[first ? 1 : 0];
+        const Fraction own = first ? problem.x1() : problem.x2();
+        const Fraction other = first ? problem.x2() : problem.x1();
+        program.click(integerRoot.toggle);
+        program.type(field, own.numerator);
+        program.type(fractionRoot.numerator, other.numerator);
+        program.type(fractionRoot.denominator, other.denominator);
+        return own.numerator;
+    }
+
+    // Back to both fractions, which a wrong verdict leaves as they were.
+    static void typeRightAgain(Program& program) {
+        for (const auto& root : drill::testing::kRootFields) {
+            if (program.shown(root.integer)) {
+                program.click(root.toggle);
+            }
+        }
+        program.typeAnswer(Key::rightAnswer(program.drill()));
     }
 
     static std::string describe(Program& program) {
-        const Fraction x1 = program.drill().x1();
-        const Fraction x2 = program.drill().x2();
-        return "roots " + std::to_string(x1.numerator) + "/" + std::to_string(x1.denominator) +
-               " " + std::to_string(x2.numerator) + "/" + std::to_string(x2.denominator);
+        return describeAnswer(Key::rightAnswer(program.drill()));
     }
 
     static bool expectedRight(Program& program) {
-        const Fraction x1 = program.drill().x1();
-        const Fraction x2 = program.drill().x2();
-        const RootworkTexts texts{program.text("Text4"), program.text("Text5"),
-                                  program.text("Text6"), program.text("Text7"),
-                                  program.text("Text8"), program.text("Text9")};
-        return rootworkRight({x1.numerator, x1.denominator}, {x2.numerator, x2.denominator}, texts);
+        return drill::testing::holdsOneOf(program.view(), Key::rightAnswers(program.drill()));
     }
 
 private:
-    static void typeFractions(Program& program) {
-        const Fraction x1 = program.drill().x1();
-        const Fraction x2 = program.drill().x2();
-        program.type("Text7", x1.numerator);
-        program.type("Text6", x1.denominator);
-        program.type("Text8", x2.numerator);
-        program.type("Text9", x2.denominator);
+    static void showIntegerFieldsOf(Program& program, const drill::testing::Answer& answer) {
+        for (const auto& root : drill::testing::kRootFields) {
+            const bool integer =
+                std::ranges::find(answer, root.integer, &drill::testing::FieldValue::field) !=
+                answer.end();
+            if (program.shown(root.integer) != integer) {
+                program.click(root.toggle);
+            }
+        }
     }
 };
 

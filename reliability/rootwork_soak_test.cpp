@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "reliability/expected_verdicts.h"
 #include "reliability/soak_harness.h"
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_window.h"
+#include "rootwork/tests/rootwork_answer_key.h"
 
 namespace reliability {
 namespace {
@@ -23,6 +23,7 @@ namespace {
 using rootwork::Equation;
 using rootwork::Fraction;
 using rootwork::RationalRootDrill;
+using Key = drill::testing::AnswerKey<RationalRootDrill>;
 
 constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
                                                   "Lblx", "Lblc",  "Lbl0"};
@@ -162,34 +163,20 @@ public:
         return fields;
     }
 
-    // Either root first; an integer root typed as an integer now and then,
-    // the toggles clicked to get there, and sometimes clicked there and back.
+    // Any of the right answers: either root first, an integer root typed as
+    // an integer now and then, the toggles clicked to get there, and sometimes
+    // clicked there and back.
     std::vector<Entry> rightAnswer(std::mt19937& engine) {
-        const auto& drill = program_.drill();
-        std::bernoulli_distribution coin(0.5);
-        const bool swapped = coin(engine);
-        const Fraction first = swapped ? drill.x2() : drill.x1();
-        const Fraction second = swapped ? drill.x1() : drill.x2();
-        const bool firstAsInteger = first.denominator == 1 && coin(engine);
-        const bool secondAsInteger = second.denominator == 1 && coin(engine);
-        setMode("Command4", "Text4", firstAsInteger, engine);
-        setMode("Command5", "Text5", secondAsInteger, engine);
-
-        std::vector<Entry> entries;
-        if (firstAsInteger) {
-            entries.push_back({"Text4", decorated(first.numerator, engine)});
-        } else {
-            entries.push_back({"Text7", decorated(first.numerator, engine)});
-            entries.push_back({"Text6", decorated(first.denominator, engine)});
+        const std::vector<drill::testing::Answer> answers = Key::rightAnswers(program_.drill());
+        const drill::testing::Answer& answer =
+            answers[std::uniform_int_distribution<std::size_t>(0, answers.size() - 1)(engine)];
+        for (const drill::testing::RootFields& root : drill::testing::kRootFields) {
+            const bool integer =
+                std::ranges::find(answer, root.integer, &drill::testing::FieldValue::field) !=
+                answer.end();
+            setMode(root.toggle, root.integer, integer, engine);
         }
-        if (secondAsInteger) {
-            entries.push_back({"Text5", decorated(second.numerator, engine)});
-        } else {
-            entries.push_back({"Text8", decorated(second.numerator, engine)});
-            entries.push_back({"Text9", decorated(second.denominator, engine)});
-        }
-        std::shuffle(entries.begin(), entries.end(), engine);
-        return entries;
+        return decoratedEntries(answer, engine);
     }
 
     bool readyAfter(std::string_view field) const {
@@ -204,16 +191,6 @@ public:
             }
         }
         return false;
-    }
-
-    bool expectedRight() const {
-        const auto& drill = program_.drill();
-        const auto& view = program_.view();
-        const RootworkTexts texts{view.getText("Text4"), view.getText("Text5"),
-                                  view.getText("Text6"), view.getText("Text7"),
-                                  view.getText("Text8"), view.getText("Text9")};
-        return rootworkRight({drill.x1().numerator, drill.x1().denominator},
-                             {drill.x2().numerator, drill.x2().denominator}, texts);
     }
 
     void solved(int problem) {

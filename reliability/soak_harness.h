@@ -7,14 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "reliability/heap_use.h"
@@ -22,6 +27,8 @@
 #include "shell/control_spec.h"
 #include "shell/drill_score.h"
 #include "shell/drill_view.h"
+#include "shell/leading_number.h"
+#include "shell/testing/answer_key.h"
 #include "shell/testing/program_on_fake_view.h"
 #include "shell/testing/state_drill_view.h"
 
@@ -117,11 +124,25 @@ inline bool failedSoFar() {
     return ::testing::Test::HasFailure();
 }
 
-// One text typed into one answer field.
+// One text typed into one answer field, and the value the pupil made it from,
+// if any: a junk text, or an empty one that clears a field, stands for none.
 struct Entry {
     std::string_view field;
     std::string text;
+    std::optional<int> value = {};
 };
+
+// The answer's values, each in one of the forms a pupil may type it, in a
+// shuffled order.
+inline std::vector<Entry> decoratedEntries(std::span<const drill::testing::FieldValue> answer,
+                                           std::mt19937& engine) {
+    std::vector<Entry> entries;
+    for (const drill::testing::FieldValue& entry : answer) {
+        entries.push_back({entry.field, decorated(entry.value, engine), entry.value});
+    }
+    std::shuffle(entries.begin(), entries.end(), engine);
+    return entries;
+}
 
 // What a soak needs to know of one program's own rules.
 template <class A>
@@ -140,8 +161,6 @@ concept SoakAdapter = requires(A& adapter, const A& constAdapter, int problem, s
     { adapter.rightAnswer(engine) } -> std::convertible_to<std::vector<Entry>>;
     // Whether Check must come up after that field changed.
     { constAdapter.readyAfter(field) } -> std::convertible_to<bool>;
-    // The verdict the texts held now must get.
-    { constAdapter.expectedRight() } -> std::convertible_to<bool>;
     // The problem was solved and Next is coming.
     adapter.solved(problem);
 };
@@ -150,9 +169,15 @@ concept SoakAdapter = requires(A& adapter, const A& constAdapter, int problem, s
 // every problem: junk in every field, one field far off, one field left empty
 // (Check must stay hidden and a click on it must do nothing) and one field
 // emptied again after Check came up (judged as it stands). Stray clicks on
-// Start and Next and ticks of Timer1 come in between.
+// Start and Next and ticks of Timer1 come in between. The pupil knows what
+// each text it made from a value stands for, and so whether its answer is
+// right by the program's answer key; only junk and emptied fields are read
+// by the parse.
 template <SoakAdapter Adapter>
 class Soak {
+    using Drill = std::remove_cvref_t<decltype(std::declval<Adapter&>().program().drill())>;
+    using Key = drill::testing::AnswerKey<Drill>;
+
 public:
     Soak(Adapter& adapter, std::uint32_t pupilSeed) : adapter_(adapter), engine_(pupilSeed) {}
 
@@ -240,7 +265,9 @@ private:
             case 1: {
                 // No coefficient, root or part of a root is 99.
                 std::vector<Entry> entries = adapter_.rightAnswer(engine_);
-                pickOne(entries).text = "99";
+                Entry& farOff = pickOne(entries);
+                farOff.text = "99";
+                farOff.value = 99;
                 return entries;
             }
             case 2: {
@@ -287,6 +314,11 @@ private:
         auto& program = adapter_.program();
         bool shown = false;
         for (const Entry& entry : entries) {
+            if (entry.value) {
+                made_[entry.field] = {entry.text, *entry.value};
+            } else {
+                made_.erase(entry.field);
+            }
             const bool changes = program.view().getText(entry.field) != entry.text;
             EXPECT_TRUE(program.type(entry.field, entry.text))
                 << where_ << ": cannot type into " << entry.field;
@@ -304,7 +336,7 @@ private:
             ++hiddenChecks_;
             return false;
         }
-        const bool right = adapter_.expectedRight();
+        const bool right = expectedRight();
         program.click(kCheck);
         if (right) {
             if (model_.attempts() >= 10) {
@@ -353,6 +385,28 @@ private:
         }
     }
 
+    // What the field stands for: the value the pupil made its text from, or
+    // what the parse reads in a text made from none.
+    double reading(std::string_view field) const {
+        const std::string text = adapter_.program().view().getText(field);
+        const auto made = made_.find(field);
+        if (made != made_.end() && made->second.text == text) {
+            return made->second.value;
+        }
+        return drill::parseLeadingNumber(text);
+    }
+
+    bool expectedRight() const {
+        for (const drill::testing::Answer& answer : Key::rightAnswers(adapter_.program().drill())) {
+            if (std::ranges::all_of(answer, [&](const drill::testing::FieldValue& entry) {
+                    return reading(entry.field) == entry.value;
+                })) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::string texts() const {
         std::string shown;
         for (const std::string_view field : adapter_.program().drill().answerFields()) {
@@ -361,8 +415,14 @@ private:
         return shown;
     }
 
+    struct MadeText {
+        std::string text;
+        int value;
+    };
+
     Adapter& adapter_;
     std::mt19937 engine_;
+    std::map<std::string_view, MadeText> made_;
     ScoreModel model_;
     TotalTimeModel time_;
     int ticks_ = 0;

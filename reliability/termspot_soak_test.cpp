@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "reliability/expected_verdicts.h"
 #include "reliability/soak_harness.h"
 #include "termspot/coefficient_drill.h"
 #include "termspot/termspot_window.h"
+#include "termspot/tests/termspot_answer_key.h"
 
 namespace reliability {
 namespace {
 
 using termspot::CoefficientDrill;
+using Key = drill::testing::AnswerKey<CoefficientDrill>;
 
 // The caption of a coefficient before an x: "+7", "-7", and the sign alone
 // for 1 and -1; a zero term is empty.
@@ -113,25 +114,13 @@ public:
     std::vector<std::string_view> typableFields() const { return {"Text4", "Text5", "Text6"}; }
 
     std::vector<Entry> rightAnswer(std::mt19937& engine) {
-        const auto& drill = program_.drill();
-        std::vector<Entry> entries = {{"Text4", decorated(drill.a(), engine)},
-                                      {"Text5", decorated(drill.b(), engine)},
-                                      {"Text6", decorated(drill.c(), engine)}};
-        std::shuffle(entries.begin(), entries.end(), engine);
-        return entries;
+        return decoratedEntries(Key::rightAnswer(program_.drill()), engine);
     }
 
     bool readyAfter(std::string_view /*field*/) const {
         const auto& view = program_.view();
         return !view.getText("Text4").empty() && !view.getText("Text5").empty() &&
                !view.getText("Text6").empty();
-    }
-
-    bool expectedRight() const {
-        const auto& drill = program_.drill();
-        const auto& view = program_.view();
-        return termspotRight(drill.a(), drill.b(), drill.c(), view.getText("Text4"),
-                             view.getText("Text5"), view.getText("Text6"));
     }
 
     void solved(int /*problem*/) {}

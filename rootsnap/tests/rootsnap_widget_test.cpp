@@ -17,6 +17,7 @@
 
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
+#include "rootsnap/tests/rootsnap_answer_key.h"
 #include "shell/equation_row.h"
 #include "shell/number_text.h"
 #include "shell/qt/qt_text.h"
@@ -69,16 +70,10 @@ private:
         pupil().click("Command2");
     }
 
-    // One root twice is never right.
     drillqt::testing::Answers answers() {
-        return {[this] {
-                    pupil().typeRoots(QString::number(pupil().drill().x1()),
-                                      QString::number(pupil().drill().x1()));
-                },
-                [this] {
-                    pupil().typeRoots(QString::number(pupil().drill().x1()),
-                                      QString::number(pupil().drill().x2()));
-                }};
+        using Key = drill::testing::AnswerKey<RootPairDrill>;
+        return {[this] { pupil().typeAnswer(Key::wrongAnswer(pupil().drill())); },
+                [this] { pupil().typeAnswer(Key::rightAnswer(pupil().drill())); }};
     }
 
 private slots:

@@ -153,7 +153,9 @@ private slots:
     // With c = 0 nothing but an emptied box is needed for c: it reads as 0.
     void aBoxEmptiedAfterCheckAppearedReadsZero() {
         start();
-        pupil().typeAnswer(pupil().drill().a(), pupil().drill().b(), pupil().drill().c() + 3);
+        auto answer = drill::testing::AnswerKey<CoefficientDrill>::rightAnswer(pupil().drill());
+        answer[2].value += 3;
+        pupil().typeAnswer(answer);
         QVERIFY(pupil().shown("Command1"));
         pupil().clear("Text6");
         QVERIFY(pupil().field("Text6")->text().isEmpty());

@@ -8,6 +8,7 @@
 #include "shell/qt/testing/pupil.h"
 #include "termspot/coefficient_drill.h"
 #include "termspot/termspot_window.h"
+#include "termspot/tests/termspot_answer_key.h"
 
 namespace termspot::testing {
 
@@ -15,17 +16,14 @@ using drillqt::toQString;
 
 // The running program, worked by a pupil who knows the coefficients' boxes.
 class WindowDriver : public drillqt::testing::Pupil<CoefficientDrill> {
+    using Key = drill::testing::AnswerKey<CoefficientDrill>;
+
 public:
     WindowDriver() : Pupil(windowDesign()) {}
 
-    void typeAnswer(int a, int b, int c) {
-        type("Text4", QString::number(a));
-        type("Text5", QString::number(b));
-        type("Text6", QString::number(c));
-    }
-    void typeRightAnswer() { typeAnswer(drill().a(), drill().b(), drill().c()); }
+    void typeRightAnswer() { typeAnswer(Key::rightAnswer(drill())); }
     // Every value is right but b, which is one too big.
-    void typeWrongAnswer() { typeAnswer(drill().a(), drill().b() + 1, drill().c()); }
+    void typeWrongAnswer() { typeAnswer(Key::wrongAnswer(drill())); }
 
     // Solves the problem on view, after as many wrong attempts as asked, and
     // moves on to the next.

@@ -10,12 +10,14 @@
 #include <QtTest>
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "shell/control_spec.h"
 #include "shell/qt/drill_window.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/design_values.h"
+#include "shell/testing/answer_key.h"
 
 namespace drillqt::testing {
 
@@ -60,6 +62,12 @@ public:
     void click(std::string_view name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     // Types into the box as a pupil does; a disabled box takes nothing.
     void type(std::string_view name, const QString& text) { QTest::keyClicks(field(name), text); }
+    // Types each value into its field, in decimal.
+    void typeAnswer(std::span<const drill::testing::FieldValue> answer) {
+        for (const drill::testing::FieldValue& entry : answer) {
+            type(entry.field, QString::number(entry.value));
+        }
+    }
     void clear(std::string_view name) {
         QLineEdit* edit = field(name);
         edit->selectAll();

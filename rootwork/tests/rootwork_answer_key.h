@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "rootwork/rational_root_drill.h"
+#include "shell/testing/answer_key.h"
+
+namespace drill::testing {
+
+// Where each root is typed: its numerator over its denominator, or, once its
+// toggle has been clicked, an integer root in its integer field. The first
+// root's fields are Text7 over Text6 or Text4, the second's Text8 over Text9
+// or Text5.
+struct RootFields {
+    std::string_view numerator;
+    std::string_view denominator;
+    std::string_view integer;
+    std::string_view toggle;
+};
+
+inline constexpr std::array<RootFields, 2> kRootFields = {{
+    {"Text7", "Text6", "Text4", "Command4"},
+    {"Text8", "Text9", "Text5", "Command5"},
+}};
+
+// Both roots in either order, each as its fraction in lowest terms or, if it
+// is an integer, as that integer in its integer field.
+template <>
+struct AnswerKey<rootwork::RationalRootDrill> {
+    // The fractions' fields first, which a new problem shows.
+    static constexpr std::array<std::string_view, 6> kFields = {"Text7", "Text6", "Text8",
+                                                                "Text9", "Text4", "Text5"};
+
+    static std::array<FieldValue, 4> rightAnswer(const rootwork::RationalRootDrill& drill) {
+        return {{{kRootFields[0].numerator, drill.x1().numerator},
+                 {kRootFields[0].denominator, drill.x1().denominator},
+                 {kRootFields[1].numerator, drill.x2().numerator},
+                 {kRootFields[1].denominator, drill.x2().denominator}}};
+    }
+
+    static std::vector<Answer> rightAnswers(const rootwork::RationalRootDrill& drill) {
+        std::vector<Answer> answers;
+        for (const bool swapped : {false, true}) {
+            const std::array roots = {swapped ? drill.x2() : drill.x1(),
+                                      swapped ? drill.x1() : drill.x2()};
+            for (const bool firstAsInteger : {false, true}) {
+                for (const bool secondAsInteger : {false, true}) {
+                    const std::array asInteger = {firstAsInteger, secondAsInteger};
+                    Answer answer;
+                    bool possible = true;
+                    for (std::size_t i = 0; i < roots.size(); ++i) {
+                        if (!asInteger[i]) {
+                            answer.push_back({kRootFields[i].numerator, roots[i].numerator});
+                            answer.push_back({kRootFields[i].denominator, roots[i].denominator});
+                        } else if (roots[i].denominator == 1) {
+                            answer.push_back({kRootFields[i].integer, roots[i].numerator});
+                        } else {
+                            possible = false;
+                        }
+                    }
+                    if (possible) {
+                        answers.push_back(answer);
+                    }
+                }
+            }
+        }
+        return answers;
+    }
+};
+
+}  // namespace drill::testing
