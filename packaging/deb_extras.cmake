@@ -21,7 +21,7 @@ file(CHMOD "${doc}/copyright" "${doc}/changelog.gz"
 # lintian is told so; a publisher who gives DRILL_HOMEPAGE_URL gets neither.
 # tools/check-package.sh still validates every metainfo file itself, with
 # only this one warning accepted.
-if(CPACK_DRILL_HOMEPAGE_URL STREQUAL "")
+if("${CPACK_DRILL_HOMEPAGE_URL}" STREQUAL "")
     set(overrides "${root}/share/lintian/overrides")
     file(MAKE_DIRECTORY "${overrides}")
     file(WRITE "${overrides}/${CPACK_DRILL_PACKAGE_NAME}"
