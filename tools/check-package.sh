@@ -98,16 +98,18 @@ for doc in copyright changelog.gz; do
 done
 
 # Without a home page, AppStream 1.0 warns url-homepage-missing, which is
-# true; that one warning is accepted, and every other still fails.
+# true; that one warning is accepted, and every other still fails. Releases
+# before it (Debian 12's 0.16) have no such warning and no override for it.
 appstream_options=(--no-net)
 homepage=$(sed -n 's/^DRILL_HOMEPAGE_URL:STRING=//p' "$build_dir/CMakeCache.txt")
+appstream_version=$(appstreamcli --version | grep -o -E '[0-9]+(\.[0-9]+)+' | head -n 1)
 override="share/lintian/overrides/$package_name"
-if [[ -z $homepage ]]; then
+if [[ -z $homepage ]] && dpkg --compare-versions "$appstream_version" ge 1.0; then
     appstream_options+=(--override=url-homepage-missing=info)
     has_file -rw-r--r-- "$override" ||
         fault "no lintian override usr/$override for the missing home page"
 elif grep -q -F "./usr/$override" <<<"$contents"; then
-    fault "usr/$override is packed although a home page is given"
+    fault "usr/$override is packed, but lintian has nothing to be told"
 fi
 
 root=$(mktemp -d)
