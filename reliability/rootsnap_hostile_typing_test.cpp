@@ -5,7 +5,12 @@
 
 #include <QtTest>
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "reliability/hostile_typing.h"
 #include "rootsnap/root_pair_drill.h"

@@ -6,7 +6,15 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <ranges>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "reliability/hostile_typing.h"
 #include "rootwork/rational_root_drill.h"
