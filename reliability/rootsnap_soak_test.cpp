@@ -114,7 +114,9 @@ public:
         }
     }
 
-    std::vector<std::string_view> typableFields() const { return {"Text4", "Text5"}; }
+    std::vector<std::string_view> typableFields() const {
+        return {Key::kFields.begin(), Key::kFields.end()};
+    }
 
     // Either root first.
     std::vector<Entry> rightAnswer(std::mt19937& engine) {

@@ -151,15 +151,12 @@ public:
     std::vector<std::string_view> typableFields() const {
         const auto& view = program_.view();
         std::vector<std::string_view> fields;
-        if (view.isVisible("Text4")) {
-            fields.push_back("Text4");
-        } else {
-            fields.insert(fields.end(), {"Text7", "Text6"});
-        }
-        if (view.isVisible("Text5")) {
-            fields.push_back("Text5");
-        } else {
-            fields.insert(fields.end(), {"Text8", "Text9"});
+        for (const drill::testing::RootFields& root : drill::testing::kRootFields) {
+            if (view.isVisible(root.integer)) {
+                fields.push_back(root.integer);
+            } else {
+                fields.insert(fields.end(), {root.numerator, root.denominator});
+            }
         }
         return fields;
     }

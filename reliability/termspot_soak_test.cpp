@@ -112,7 +112,9 @@ public:
         ADD_FAILURE() << values << ": no term order fits the row " << seen;
     }
 
-    std::vector<std::string_view> typableFields() const { return {"Text4", "Text5", "Text6"}; }
+    std::vector<std::string_view> typableFields() const {
+        return {Key::kFields.begin(), Key::kFields.end()};
+    }
 
     std::vector<Entry> rightAnswer(std::mt19937& engine) {
         return decoratedEntries(Key::rightAnswer(program_.drill()), engine);
