@@ -21,9 +21,8 @@ constexpr Int16 kLargestRoot = 9;
 
 }  // namespace
 
-RootPairDrill::RootPairDrill(drill::DrillView& view, const drill::DrillScore& score,
-                             drill::RandomSource& random)
-    : view_(view), score_(score), random_(random) {}
+RootPairDrill::RootPairDrill(const drill::DrillParts& parts)
+    : view_(parts.view), score_(parts.score), random_(parts.random) {}
 
 void RootPairDrill::onLoad() {
     rotation_.onLoad(random_);

@@ -29,8 +29,7 @@ public:
     // so a stretch holds at most 144 problems: 1-143, 144-287, 288-431, ...
     static constexpr int kStretchLength = 144;
 
-    RootPairDrill(drill::DrillView& view, const drill::DrillScore& score,
-                  drill::RandomSource& random);
+    explicit RootPairDrill(const drill::DrillParts& parts);
 
     void onLoad() override;
     std::span<const std::string_view> answerFields() const override;

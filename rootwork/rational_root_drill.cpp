@@ -154,9 +154,8 @@ bool integerMatches(double value, const Fraction& root) {
 
 const int RationalRootDrill::kEquationsPerSignDigit = kSupplyPerDigit;
 
-RationalRootDrill::RationalRootDrill(drill::DrillView& view, const drill::DrillScore& score,
-                                     drill::RandomSource& random)
-    : view_(view), score_(score), random_(random) {}
+RationalRootDrill::RationalRootDrill(const drill::DrillParts& parts)
+    : view_(parts.view), score_(parts.score), random_(parts.random) {}
 
 void RationalRootDrill::onLoad() {
     rotation_.onLoad(random_);

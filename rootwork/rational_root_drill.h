@@ -48,8 +48,7 @@ public:
     // The different equations that pass the acceptance test for one sign digit.
     static const int kEquationsPerSignDigit;
 
-    RationalRootDrill(drill::DrillView& view, const drill::DrillScore& score,
-                      drill::RandomSource& random);
+    explicit RationalRootDrill(const drill::DrillParts& parts);
 
     void onLoad() override;
     std::span<const std::string_view> answerFields() const override;

@@ -62,9 +62,8 @@ std::span<const std::string_view> labelsInOrder(TermOrder order) {
 
 }  // namespace
 
-CoefficientDrill::CoefficientDrill(drill::DrillView& view, const drill::DrillScore& /*score*/,
-                                   drill::RandomSource& random)
-    : view_(view), random_(random) {}
+CoefficientDrill::CoefficientDrill(const drill::DrillParts& parts)
+    : view_(parts.view), random_(parts.random) {}
 
 void CoefficientDrill::onLoad() {
     drill::sizeEquationFonts(view_);

@@ -3,7 +3,7 @@
 
 #include "benchmarks/startup/quit_after_first_paint.h"
 #include "shell/control_spec.h"
-#include "shell/qt/drill_window.h"
+#include "shell/qt/drill_app.h"
 
 namespace drillbench {
 
