@@ -111,7 +111,7 @@ protected:
         const auto [a, b] = nthPair(freshUses[static_cast<std::size_t>(digit)]++);
         make({a, b});
         next();
-        if ((k + 1) % RootPairDrill::kStretchLength == 0) {
+        if ((k + 1) % RootPairDrill::kHistoryStretch == 0) {
             freshUses.fill(0);
         }
     }
@@ -594,7 +594,7 @@ TEST_P(LongRunTest, TwoThousandProblemsKeepEveryRule) {
         }
         ASSERT_EQ(window.cycle.state(), drill::CycleState::Solved) << "problem " << k;
         window.cycle.click("Command3");
-        if ((k + 1) % RootPairDrill::kStretchLength == 0) {
+        if ((k + 1) % RootPairDrill::kHistoryStretch == 0) {
             stretch.clear();
         }
     }
