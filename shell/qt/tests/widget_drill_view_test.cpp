@@ -30,27 +30,6 @@
 namespace drillqt::testing {
 namespace {
 
-// Two answer boxes; the answer "1" in Text4 is right.
-class TinyDrill final : public drill::DrillProblem {
-public:
-    explicit TinyDrill(const drill::DrillParts& parts) : view_(parts.view) {}
-
-    void onLoad() override {}
-    std::span<const std::string_view> answerFields() const override { return kFields; }
-    bool answerReady(std::string_view /*changedField*/) const override {
-        return !view_.getText("Text4").empty() && !view_.getText("Text5").empty();
-    }
-    void newProblem() override { view_.setCaption("Lbla", "7"); }
-    std::string_view firstAnswerField() const override { return "Text4"; }
-    drill::Verdict checkAnswer() const override {
-        return view_.getText("Text4") == "1" ? drill::Verdict::Right : drill::Verdict::Wrong;
-    }
-
-private:
-    static constexpr std::array<std::string_view, 2> kFields{"Text4", "Text5"};
-    drill::DrillView& view_;
-};
-
 std::string text(const QString& value) {
     return value.toStdString();
 }
