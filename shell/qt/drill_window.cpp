@@ -99,9 +99,13 @@ void DrillWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void DrillWindow::showEvent(QShowEvent* event) {
-    view_->fitPendingLabels();
-    QWidget::showEvent(event);
+void DrillWindow::setVisible(bool visible) {
+    // Before the window and its children are shown, so that each label is
+    // placed once, while nothing of it is on screen yet.
+    if (visible) {
+        view_->fitPendingLabels();
+    }
+    QWidget::setVisible(visible);
 }
 
 }  // namespace drillqt

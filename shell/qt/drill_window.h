@@ -34,11 +34,12 @@ public:
     // context first.
     void connectCycle(drill::DrillCycle& cycle, const QObject& context);
 
+    // Showing measures the labels that waited for it first.
+    void setVisible(bool visible) override;
+
 protected:
     // Enter presses the default button (Start) while it is shown.
     void keyPressEvent(QKeyEvent* event) override;
-    // Measures the labels that waited for the window to show.
-    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<WidgetDrillView> view_;
