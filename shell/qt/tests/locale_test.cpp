@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "shell/qt/control_builder.h"
@@ -74,6 +77,16 @@ private slots:
 }  // namespace drillqt::testing
 
 int main(int argc, char** argv) {
+    // A machine without these settings would read the mean under C instead,
+    // and the test would fail on Qt's warning about it rather than on its own.
+    if (std::setlocale(LC_ALL, DRILL_TEST_LOCALE) == nullptr) {
+        std::fprintf(stderr,
+                     "FAIL: the regional settings %s are not installed on this machine, so the "
+                     "mean mark cannot be read under them; tools/setup.sh --test generates them\n",
+                     DRILL_TEST_LOCALE);
+        return EXIT_FAILURE;
+    }
+    std::setlocale(LC_ALL, "C");
     // Qt reads the regional settings once, from the environment of the process.
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         qputenv(variable, DRILL_TEST_LOCALE);
