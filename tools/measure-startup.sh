@@ -57,6 +57,9 @@ if [[ $build == yes ]]; then
         fi
         tools/setup.sh --test
         cmake --preset default >/dev/null
+    else
+        # Configured again, so that the list of programs is the sources' own.
+        cmake -S . -B "$build_dir" >/dev/null
     fi
 fi
 if [[ ! -f "$build_dir/programs.txt" ]]; then

@@ -25,6 +25,9 @@ if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
         exit 2
     fi
     cmake --preset programs
+else
+    # Configured again, so that the list of programs is the sources' own.
+    cmake -S . -B "$build_dir" >/dev/null
 fi
 mapfile -t programs < <(cut -d ' ' -f 1 "$build_dir/programs.txt")
 cmake --build "$build_dir" --target "${programs[@]}"
