@@ -36,9 +36,10 @@ set(DRILL_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 # <name>_core, the drill and its window table in standard C++ on the shell
 # core; the executable <name> in bin/ with its window icon compiled in; with
 # the tests, the window checks (<name>.window_design, <name>.high_dpi) and the
-# folder tests/. The program is recorded in the global property DRILL_BUILT_PROGRAMS,
-# its desktop id and icon as the target properties DRILL_APP_ID and
-# DRILL_ICON, which reliability/, benchmarks/ and packaging/ read.
+# folder tests/. The program is recorded in the global property
+# DRILL_BUILT_PROGRAMS, its desktop id and icon in the target properties
+# DRILL_APP_ID and DRILL_ICON, which reliability/, benchmarks/ and packaging/
+# read.
 function(drill_add_program name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "ID" "SOURCES")
     if(NOT arg_ID OR NOT arg_SOURCES)
