@@ -12,7 +12,7 @@
 
 #include "benchmarks/startup/hand_written_rootwork.h"
 #include "benchmarks/startup/quit_after_first_paint.h"
-#include "shell/qt/drill_window.h"
+#include "shell/qt/drill_app.h"
 
 int main(int argc, char** argv) {
     drillbench::quitAfterFirstPaint();

@@ -138,6 +138,8 @@ inline void verifySubscriptInFront(QWidget& form, const QString& subscript,
 // form has where the two overlap, and inside its border, left of its centred
 // caption, the button's own colour is painted, not the verdict's.
 inline void verifyCheckAndNextInFrontOfTheVerdict(QWidget& form, const Answers& answers) {
+    // A self-sizing label takes its size once the window is shown.
+    QVERIFY2(form.isVisible(), "the window is not shown");
     const auto press = [&](const char* name) {
         auto* button = form.findChild<QPushButton*>(QLatin1String(name));
         QVERIFY2(button != nullptr && button->isVisibleTo(&form), name);

@@ -26,7 +26,7 @@
 
 namespace termspot::testing {
 
-class TermspotWindowTest : public QObject {
+class TermspotWidgetTest : public QObject {
     Q_OBJECT
 
 private:
@@ -234,6 +234,7 @@ private slots:
     }
 
     void checkAndNextStandInFrontOfTheVerdict() {
+        QVERIFY(pupil().showActive());
         drillqt::testing::verifyCheckAndNextInFrontOfTheVerdict(
             pupil().form(),
             {[this] { pupil().typeWrongAnswer(); }, [this] { pupil().typeRightAnswer(); }});
@@ -259,5 +260,5 @@ private slots:
 
 }  // namespace termspot::testing
 
-DRILL_WIDGET_TEST_MAIN(termspot::testing::TermspotWindowTest)
-#include "termspot_window_test.moc"
+DRILL_WIDGET_TEST_MAIN(termspot::testing::TermspotWidgetTest)
+#include "termspot_widget_test.moc"
