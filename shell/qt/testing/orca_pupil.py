@@ -249,11 +249,14 @@ class Session:
             time.sleep(0.1)
         return False
 
-    def settle(self, start, timeout=SPEECH_TIMEOUT):
-        """Waits until Orca has stayed silent for a while, and gives back what
-        it said since start."""
+    def settle(self, start, awaited=None, timeout=SPEECH_TIMEOUT):
+        """Waits until Orca has said what is awaited, if anything, and has then
+        stayed silent for a while; gives back what it said since start. A busy
+        machine may delay the speech, never the other way round."""
         began = time.monotonic()
         deadline = began + timeout
+        if awaited is not None:
+            self.wait_for_speech(awaited, timeout, start)
         while time.monotonic() < deadline and self.log.silent_since(began) < QUIET:
             time.sleep(0.1)
         return utterances(self.log.since(start))
@@ -289,11 +292,12 @@ class Keyboard:
         subprocess.run(["xdotool", *args], env=self.session.env, check=True,
                        stdout=subprocess.DEVNULL)
 
-    def press(self, key):
-        """Presses one key and gives back all Orca said about it."""
+    def press(self, key, awaited=None):
+        """Presses one key and gives back all Orca said about it, the echo of
+        the key left out."""
         start = self.session.log.count()
         self._xdotool("key", "--clearmodifiers", key)
-        return self.session.settle(start)
+        return without_echo(self.session.settle(start, awaited), key)
 
     def type(self, text):
         start = self.session.log.count()
@@ -318,6 +322,7 @@ HUNDREDS = {"сто": 100, "двести": 200, "триста": 300, "четыр
             "шестьсот": 600, "семьсот": 700, "восемьсот": 800, "девятьсот": 900}
 NUMBER_WORDS = {**{w: i for i, w in enumerate(UNITS)}, **TENS, **HUNDREDS}
 
+EQUATION_END = "равно нулю"
 EQUATION = re.compile(r"(?:(?:минус|плюс|икс|квадрат|" + "|".join(NUMBER_WORDS)
                       + r"|\d+)\s+)+равно нулю")
 
@@ -387,7 +392,7 @@ class Program:
 
     def tab_to(self, name, tries=20):
         for _ in range(tries):
-            said = self.keyboard.press("Tab")
+            said = self.keyboard.press("Tab", lambda said: len(said) > 1)
             if any(u.startswith(name) for u in said):
                 return
         raise StepFailure(f"Tab never reached «{name}»")
@@ -464,7 +469,7 @@ class Rootwork(Program):
         x1, x2 = rational_roots(*coefficients(equation))
         if self.problem == 2 and not self.integer:
             self.tab_to(self.toggle1)
-            said = self.keyboard.press("space")
+            said = self.keyboard.press("space", lambda said: len(said) > 1)
             if not any(u.startswith(self.integer1) for u in said):
                 raise StepFailure(f"the integer field was not heard after the toggle: {said}")
             self.integer = True
@@ -478,7 +483,7 @@ class Rootwork(Program):
         if self.integer and x1.denominator != 1:
             # Neither root is whole: back to a fraction for the first root.
             self.tab_to(self.toggle1)
-            self.keyboard.press("space")
+            self.keyboard.press("space", lambda said: len(said) > 1)
             self.integer = False
         self.fill(self.first_entries(x1) + self.second_entries(x2))
 
@@ -501,17 +506,21 @@ def heard_in_order(said, *parts):
     return True
 
 
-def check_step(step, said, expected_parts, forbidden, equation_count):
+def check_step(step, said, expected, forbidden, equations):
+    """What Orca said on one press: the expected parts in this order, none of
+    the forbidden ones, and as many equations as given, so that nothing stale
+    comes before or after the new one."""
     text = " | ".join(said)
     problems = []
-    if not heard_in_order(said, *expected_parts):
-        problems.append("expected, in this order: " + " … ".join(f"«{p}»" for p in expected_parts))
+    if not heard_in_order(said, *expected):
+        problems.append("expected, in this order: " + " … ".join(f"«{p}»" for p in expected))
+    # Case tells the verdicts apart: «Неправильно!» holds «правильно!».
     for word in forbidden:
-        if word in text.replace(VERDICT_WRONG, "") or (word == VERDICT_WRONG and VERDICT_WRONG in text):
+        if word in text:
             problems.append(f"«{word}» was heard")
     count = len(equations_in(text))
-    if count != equation_count:
-        problems.append(f"{count} equations were heard, not {equation_count}")
+    if count != equations:
+        problems.append(f"{count} equations were heard, not {equations}")
     if problems:
         raise StepFailure(f"{step}: " + "; ".join(problems) + f"\n  Orca said: {said}")
 
@@ -524,44 +533,42 @@ def run_pupil(session, program_name, binary, report):
     env = dict(session.env)
     env["QT_QPA_PLATFORM"] = "xcb"
     session._spawn(program_name, [binary], env=env)
-    # The window takes the keyboard once it is mapped; no window manager
-    # hands it over here.
+    # No window manager hands the keyboard to the window here, so the pupil's
+    # "click" into it does.
     window = subprocess.run(
         ["xdotool", "search", "--sync", "--onlyvisible", "--classname", program_name],
         env=session.env, capture_output=True, text=True, timeout=60).stdout.split()
     if not window:
         raise SetupError(f"no window of {program_name} appeared")
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=session.env, check=True)
-    session.settle(start)
+    session.settle(start, lambda said: any(u.startswith("Старт") for u in said))
 
-    def step(name, key, expected, forbidden, equations=1):
-        said = without_echo(keyboard.press(key), key)
+    def step(name, key, expected, forbidden, equations, awaited):
+        said = keyboard.press(key, lambda said: heard_in_order(said, *awaited))
         report.append((name, said))
         check_step(name, said, expected, forbidden, equations)
         return said
 
-    previous = None
-    for index in (1, 2):
-        if index == 1:
-            said = step("Start", "Return", [], [VERDICT_RIGHT, VERDICT_WRONG])
-        else:
-            said = step("Next", "space", [], [VERDICT_RIGHT, VERDICT_WRONG])
-        found = equations_in(" | ".join(said))
-        equation = found[0]
+    def new_problem(index, name, key, previous):
+        # The equation is not known before it is heard; the field's name is.
+        said = step(name, key, [], [VERDICT_RIGHT, VERDICT_WRONG], 1, [EQUATION_END])
+        equation = equations_in(" | ".join(said))[0]
         if equation == previous:
-            raise StepFailure(f"problem {index}: the equation heard is the last problem's")
-        first = program.on_problem(index, equation)
-        check_step(report[-1][0], said, [first, equation], [], 1)
-        previous = equation
+            raise StepFailure(f"{name}: the equation heard is the last problem's: {said}")
+        check_step(name, said, [program.on_problem(index, equation), equation], [], 1)
+        return equation
 
+    equation = new_problem(1, "Start", "Return", None)
+    for index in (1, 2):
         program.wrong(equation)
         program.tab_to(CHECK_NAME)
-        step(f"problem {index}, wrong Check", "space",
-             [program.first_field, VERDICT_WRONG, equation], [VERDICT_RIGHT])
+        expected = [program.first_field, VERDICT_WRONG, equation]
+        step(f"problem {index}, wrong Check", "space", expected, [VERDICT_RIGHT], 1, expected)
         program.right(equation)
         program.tab_to(CHECK_NAME)
-        step(f"problem {index}, right Check", "space", [NEXT_NAME, VERDICT_RIGHT],
-             [VERDICT_WRONG], 0)
+        expected = [NEXT_NAME, VERDICT_RIGHT]
+        step(f"problem {index}, right Check", "space", expected, [VERDICT_WRONG], 0, expected)
+        equation = new_problem(index + 1, f"problem {index}, Next", "space", equation)
 
 
 def main():
