@@ -15,6 +15,22 @@ execute_process(COMMAND "${CPACK_DRILL_GZIP}" -9 -n -f "${doc}/changelog" COMMAN
 file(CHMOD "${doc}/copyright" "${doc}/changelog.gz"
      PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
+# The project has no home page, and AppStream 1.0 rightly warns of a desktop
+# application without one (url-homepage-missing), which lintian reports as a
+# failed validation of the whole tree. That warning is true and known, so
+# lintian is told so where the release's AppStream gives it; a publisher who
+# gives DRILL_HOMEPAGE_URL gets neither. tools/check-package.sh still
+# validates every metainfo file itself, with only this one warning accepted.
+if(CPACK_DRILL_HOMEPAGE_OVERRIDE)
+    set(overrides "${root}/share/lintian/overrides")
+    file(MAKE_DIRECTORY "${overrides}")
+    file(WRITE "${overrides}/${CPACK_DRILL_PACKAGE_NAME}"
+         "# No home page exists, so AppStream warns url-homepage-missing.\n"
+         "${CPACK_DRILL_PACKAGE_NAME}: appstream-metadata-validation-failed\n")
+    file(CHMOD "${overrides}/${CPACK_DRILL_PACKAGE_NAME}"
+         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()
+
 # CPack has stripped the symbols; the compiler's notes (.comment) and the
 # plain .note section go too, as Debian's own packaging tools remove them.
 foreach(program IN LISTS CPACK_DRILL_PROGRAMS)

@@ -18,7 +18,9 @@ build_dir=${1:-build-deb}
 programs=(termspot rootwork rootsnap)
 app_ids=(ru.algebradrills.Termspot ru.algebradrills.Rootwork ru.algebradrills.Rootsnap)
 package_name=algebra-drills
-required_depends=(fonts-liberation libqt6svg6 libqt6widgets6 libqt6gui6 libqt6core6)
+# Debian 13 renamed some libraries for the 64-bit time ABI (libqt6core6t64),
+# so a library's name may carry that suffix.
+required_depends=(fonts-liberation qt6-svg-plugins libqt6svg6 libqt6widgets6 libqt6gui6 libqt6core6)
 
 tools/setup.sh --test
 
@@ -70,7 +72,7 @@ control_field() {
 # Depends is a comma-separated list of "name (version)" alternatives.
 depends=$(control_field Depends)
 for dependency in "${required_depends[@]}"; do
-    grep -q -E "(^|[ ,|])${dependency}( |,|$)" <<<"$depends" ||
+    grep -q -E "(^|[ ,|])${dependency}(t64)?( |,|$)" <<<"$depends" ||
         fault "Depends does not name $dependency: $depends"
 done
 
@@ -95,6 +97,21 @@ for doc in copyright changelog.gz; do
         fault "no usr/share/doc/$package_name/$doc"
 done
 
+# Without a home page, AppStream 1.0 warns url-homepage-missing, which is
+# true; that one warning is accepted, and every other still fails. Releases
+# before it (Debian 12's 0.16) have no such warning and no override for it.
+appstream_options=(--no-net)
+homepage=$(sed -n 's/^DRILL_HOMEPAGE_URL:STRING=//p' "$build_dir/CMakeCache.txt")
+appstream_version=$(appstreamcli --version | grep -o -E '[0-9]+(\.[0-9]+)+' | head -n 1)
+override="share/lintian/overrides/$package_name"
+if [[ -z $homepage ]] && dpkg --compare-versions "$appstream_version" ge 1.0; then
+    appstream_options+=(--override=url-homepage-missing=info)
+    has_file -rw-r--r-- "$override" ||
+        fault "no lintian override usr/$override for the missing home page"
+elif grep -q -F "./usr/$override" <<<"$contents"; then
+    fault "usr/$override is packed, but lintian has nothing to be told"
+fi
+
 root=$(mktemp -d)
 plain=$(mktemp -d)
 trap 'rm -rf "$root" "$plain"' EXIT
@@ -114,7 +131,7 @@ for i in "${!programs[@]}"; do
             fault "$app_id.desktop does not name the icon $app_id"
     fi
     if [[ -f "$metainfo" ]]; then
-        appstreamcli validate --no-net "$metainfo" ||
+        appstreamcli validate "${appstream_options[@]}" "$metainfo" ||
             fault "$app_id.metainfo.xml does not pass appstreamcli validate"
         # The newest release comes first and must be the one being packed.
         newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
@@ -124,7 +141,7 @@ for i in "${!programs[@]}"; do
 done
 
 # The tree check joins each metainfo file to its desktop entry and icon.
-appstreamcli validate-tree --no-net "$root" ||
+appstreamcli validate-tree "${appstream_options[@]}" "$root" ||
     fault "the installed tree does not pass appstreamcli validate-tree"
 
 # lintian with every tag shown, pedantic and informational ones included;

@@ -4,59 +4,21 @@
 #   tools/setup.sh [--test] [package...]
 # Without --test, what building and running the programs takes (the run
 # command); with --test, also what the tests, the benchmarks, the clang build,
-# the sanitizers, the fuzzing and the package check take (the test command).
+# the sanitizers, the fuzzing and the package check take (the test command),
+# and the regional settings the tests read the mean mark under.
 # Further packages may be named. Safe to run again. When another installation
 # holds apt's lock, it waits for it (up to ten minutes) instead of failing.
+#
+# Made for Debian 12 and Debian 13. Where the two name a thing differently, the
+# name is chosen by what the archive offers, never by a version written here.
 set -euo pipefail
 
-# Building and running: the compiler and build tools, Qt 6 Widgets, the SVG
-# icon engine that draws the window icons, and the metric-compatible fonts that
-# stand in for Arial, Courier New and MS Sans Serif.
-packages=(
-    cmake
-    ninja-build
-    g++
-    qt6-base-dev
-    libqt6svg6
-    fonts-liberation
-)
+with_tests=false
 if [[ ${1:-} == --test ]]; then
+    with_tests=true
     shift
-    packages+=(
-        # the unit tests and the benchmarks (Qt Test comes with qt6-base-dev)
-        libgtest-dev
-        libgmock-dev
-        libbenchmark-dev
-        # the clang build, tools/fuzz-parse.sh (libFuzzer) and readable
-        # sanitizer stacks
-        clang
-        libclang-rt-14-dev
-        llvm
-        # tools/check-package.sh: Debian's build flags and dependency lookup,
-        # the file type test CPack runs, and the checks of the package
-        dpkg-dev
-        file
-        lintian
-        desktop-file-utils
-        appstream
-    )
-fi
-if [[ $# -gt 0 ]]; then
-    packages+=("$@")
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-
-if [[ ${#missing[@]} -eq 0 ]]; then
-    exit 0
-fi
-
-echo "Installing missing packages: ${missing[*]}"
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then
     sudo_cmd=(sudo)
@@ -85,5 +47,114 @@ apt_get() {
     done
 }
 
-apt_get update -q
-apt_get install -y -q --no-install-recommends "${missing[@]}"
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# Whether the archive, as apt last read it, has a package of this name.
+offered() {
+    [[ -n $(apt-cache policy "$1" 2>/dev/null | sed -n 's/^  Candidate: //p' | grep -v -x '(none)') ]]
+}
+
+# The package lists are read at most once a run, and only when a choice needs
+# them or something is missing.
+lists_read=false
+read_lists() {
+    if ! $lists_read; then
+        apt_get update -q
+        lists_read=true
+    fi
+}
+
+# Sets chosen to the first of the names that is installed or that the archive
+# offers. Without package lists (a fresh machine, or lists cleaned away) the
+# archive seems to offer nothing, not even apt itself, so they are read first.
+choose() {
+    local name
+    if ! offered apt; then
+        read_lists
+    fi
+    for name in "$@"; do
+        if installed "$name" || offered "$name"; then
+            chosen=$name
+            return
+        fi
+    done
+    echo "setup: the archive offers none of: $*" >&2
+    exit 1
+}
+
+# Building and running: the compiler and build tools, Qt 6 Widgets, Qt's SVG
+# icon engine that draws the window icons (its own package since Debian 13, in
+# the SVG library before), and the metric-compatible fonts that stand in for
+# Arial, Courier New and MS Sans Serif.
+packages=(
+    cmake
+    ninja-build
+    g++
+    qt6-base-dev
+    fonts-liberation
+)
+choose qt6-svg-plugins libqt6svg6
+packages+=("$chosen")
+if $with_tests; then
+    packages+=(
+        # the unit tests and the benchmarks (Qt Test comes with qt6-base-dev)
+        libgtest-dev
+        libgmock-dev
+        libbenchmark-dev
+        # the clang build, tools/fuzz-parse.sh (libFuzzer), readable
+        # sanitizer stacks, and the check that every file includes what it uses
+        clang
+        libclang-rt-dev
+        llvm
+        iwyu
+        # the regional settings of the mean-mark tests
+        locales
+        # tools/check-package.sh: Debian's build flags and dependency lookup,
+        # the file type test CPack runs, and the checks of the package
+        dpkg-dev
+        file
+        lintian
+        desktop-file-utils
+        appstream
+    )
+fi
+if [[ $# -gt 0 ]]; then
+    packages+=("$@")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! installed "$package"; then
+        missing+=("$package")
+    fi
+done
+
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing missing packages: ${missing[*]}"
+    read_lists
+    apt_get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The mean mark is read under Russian and under American settings; a fresh
+# machine has neither generated.
+if $with_tests; then
+    wanted_locales=(ru_RU.UTF-8 en_US.UTF-8)
+    have=$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | sed 's/utf-8/utf8/')
+    to_make=()
+    for wanted in "${wanted_locales[@]}"; do
+        short=$(tr '[:upper:]' '[:lower:]' <<<"$wanted" | sed 's/utf-8/utf8/')
+        grep -q -x -F "$short" <<<"$have" || to_make+=("$wanted")
+    done
+    if [[ ${#to_make[@]} -gt 0 ]]; then
+        echo "Generating the regional settings: ${to_make[*]}"
+        for wanted in "${to_make[@]}"; do
+            # locale-gen makes what /etc/locale.gen lists uncommented.
+            "${sudo_cmd[@]}" sed -i "s/^# *\\(${wanted} UTF-8\\)\$/\\1/" /etc/locale.gen
+            grep -q -x "${wanted} UTF-8" /etc/locale.gen ||
+                echo "${wanted} UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+        done
+        "${sudo_cmd[@]}" locale-gen
+    fi
+fi

@@ -51,8 +51,17 @@ void installFontSubstitutes() {
 void identifyProgram(QWidget& window, const QString& desktopId) {
     const QString compiledIn = QStringLiteral(":/icons/") + desktopId + QStringLiteral(".svg");
     // A window of no installed program has no icon of its own to fall back on.
-    const QIcon fallback = QFile::exists(compiledIn) ? QIcon(compiledIn) : QIcon();
+    const bool hasOwnIcon = QFile::exists(compiledIn);
+    const QIcon fallback = hasOwnIcon ? QIcon(compiledIn) : QIcon();
     window.setWindowIcon(QIcon::fromTheme(desktopId, fallback));
+    // Qt reads SVG through a plugin of its own, and without it the window just
+    // has no icon; the one who installed the program is told what is missing.
+    if (hasOwnIcon && window.windowIcon().isNull()) {
+        qWarning(
+            "The window has no icon: Qt cannot read %s. Its SVG support is probably not "
+            "installed (Debian's package qt6-svg-plugins; libqt6svg6 on Debian 12).",
+            qPrintable(compiledIn));
+    }
 }
 
 // The font of the answer fields, the text boxes that stand on the form itself,

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "shell/qt/testing/widget_test.h"
@@ -50,6 +53,16 @@ private slots:
 };
 
 int runMeanMarkTest(int argc, char** argv, const char* locale, const char* separator) {
+    // A machine without these settings would read the mean under C instead,
+    // and the test would fail on Qt's warning about it rather than on its own.
+    if (std::setlocale(LC_ALL, locale) == nullptr) {
+        std::fprintf(stderr,
+                     "FAIL: the regional settings %s are not installed on this machine, so the "
+                     "mean mark cannot be read under them; tools/setup.sh --test generates them\n",
+                     locale);
+        return EXIT_FAILURE;
+    }
+    std::setlocale(LC_ALL, "C");
     // Qt reads the regional settings once, from the environment of the process.
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         qputenv(variable, locale);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -343,6 +344,31 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), id);
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.name(), id);
+    }
+
+    // Without Qt's SVG support no icon of the programs can be read, and the
+    // window would show none without a word; an unreadable icon stands in.
+    void aWindowWhoseIconCannotBeReadSaysWhy() {
+        drill::WindowDesign design = testDesign();
+        design.desktopId = "ru.algebradrills.Unreadable";
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral(
+                "^The window has no icon: Qt cannot read :/icons/ru\\.algebradrills\\.Unreadable"
+                "\\.svg\\. Its SVG support is probably not installed \\(Debian's package "
+                "qt6-svg-plugins; libqt6svg6 on Debian 12\\)\\.$")));
+        // Qt's own complaint about the file comes once or twice, as the
+        // release has it; it is not the window's message and is let pass.
+        static QtMessageHandler passOn = nullptr;
+        passOn = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (!message.startsWith(QStringLiteral("Cannot read file ':/icons/"))) {
+                    passOn(type, context, message);
+                }
+            });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });
+        DrillWindow window(design);
+        QVERIFY(window.windowIcon().isNull());
     }
 
     void theBarShapeIsFilled() {
