@@ -23,12 +23,14 @@ import fractions
 import math
 import os
 import pty
+import select
 import re
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import threading
 import time
 
@@ -38,9 +40,11 @@ NEXT_NAME = "Дальше"
 CHECK_NAME = "Проверка"
 
 # How long Orca may take over one press before it has said all it will, and
-# how long it must stay silent to count as done.
+# how long it must stay silent to count as done: on a checked step, and on the
+# typing and Tabbing between them, where the awaited speech has come already.
 SPEECH_TIMEOUT = 20.0
 QUIET = 1.5
+PASSING_QUIET = 0.6
 
 
 class SetupError(Exception):
@@ -64,7 +68,6 @@ class DebugLog:
         # writes and after it exits.
         self._slave = slave
         # The terminal echoes nothing back and keeps every byte as written.
-        import termios
 
         attrs = termios.tcgetattr(slave)
         attrs[1] &= ~termios.OPOST
@@ -180,7 +183,6 @@ class Session:
             remaining = deadline - time.monotonic()
             if remaining <= 0:
                 raise SetupError(f"{what} did not start within {timeout:.0f} s")
-            import select
 
             ready, _, _ = select.select([fd], [], [], remaining)
             if not ready:
@@ -224,10 +226,29 @@ class Session:
         orca_env["SPEECHD_ADDRESS"] = "unix_socket:" + os.path.join(self.work, "no-speech-server")
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
-        self._spawn("orca", ["orca", "-u", prefs, "--debug-file", self.log.slave_path], env=orca_env)
-        if not self.wait_for_speech(lambda said: any("Screen reader on." in u for u in said), 60.0):
-            raise SetupError("Orca did not say \"Screen reader on.\" within 60 s; see "
-                             + os.path.join(self.work, "orca.log"))
+        self._wait_for_no_other_orca()
+        orca = self._spawn("orca", ["orca", "-u", prefs, "--debug-file", self.log.slave_path],
+                           env=orca_env)
+        on = lambda said: any("Screen reader on." in u for u in said) or orca.poll() is not None
+        if not self.wait_for_speech(on, 60.0) or orca.poll() is not None:
+            with open(os.path.join(self.work, "orca.log"), errors="replace") as out:
+                said = out.read().strip()
+            ended = "" if orca.poll() is None else f" (it ended with {orca.returncode})"
+            raise SetupError(f"Orca did not say \"Screen reader on.\"{ended}: "
+                             + (said or "it printed nothing"))
+
+    def _wait_for_no_other_orca(self, timeout=240.0):
+        """Orca runs once per user and will not start beside another one, such
+        as the Orca test of another build."""
+        deadline = time.monotonic() + timeout
+        while True:
+            found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                   capture_output=True, text=True).stdout.split()
+            if not found:
+                return
+            if time.monotonic() > deadline:
+                raise SetupError(f"another Orca of this user is still running (process {found[0]})")
+            time.sleep(1.0)
 
     def _wait_for_accessibility_bus(self):
         deadline = time.monotonic() + 20.0
@@ -249,7 +270,7 @@ class Session:
             time.sleep(0.1)
         return False
 
-    def settle(self, start, awaited=None, timeout=SPEECH_TIMEOUT):
+    def settle(self, start, awaited=None, quiet=QUIET, timeout=SPEECH_TIMEOUT):
         """Waits until Orca has said what is awaited, if anything, and has then
         stayed silent for a while; gives back what it said since start. A busy
         machine may delay the speech, never the other way round."""
@@ -257,7 +278,7 @@ class Session:
         deadline = began + timeout
         if awaited is not None:
             self.wait_for_speech(awaited, timeout, start)
-        while time.monotonic() < deadline and self.log.silent_since(began) < QUIET:
+        while time.monotonic() < deadline and self.log.silent_since(began) < quiet:
             time.sleep(0.1)
         return utterances(self.log.since(start))
 
@@ -292,17 +313,17 @@ class Keyboard:
         subprocess.run(["xdotool", *args], env=self.session.env, check=True,
                        stdout=subprocess.DEVNULL)
 
-    def press(self, key, awaited=None):
+    def press(self, key, awaited=None, quiet=QUIET):
         """Presses one key and gives back all Orca said about it, the echo of
         the key left out."""
         start = self.session.log.count()
         self._xdotool("key", "--clearmodifiers", key)
-        return without_echo(self.session.settle(start, awaited), key)
+        return without_echo(self.session.settle(start, awaited, quiet), key)
 
     def type(self, text):
         start = self.session.log.count()
         self._xdotool("type", "--delay", "60", "--", text)
-        return self.session.settle(start)
+        return self.session.settle(start, quiet=PASSING_QUIET)
 
 
 def without_echo(said, key):
@@ -392,7 +413,7 @@ class Program:
 
     def tab_to(self, name, tries=20):
         for _ in range(tries):
-            said = self.keyboard.press("Tab", lambda said: len(said) > 1)
+            said = self.keyboard.press("Tab", lambda said: len(said) > 1, PASSING_QUIET)
             if any(u.startswith(name) for u in said):
                 return
         raise StepFailure(f"Tab never reached «{name}»")
