@@ -391,14 +391,14 @@ TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
         "setCaption Label12 Неправильно!",
         "announce Label12 ",
         "setVisible Command3 0",
-        "setText Text4 ",
-        "setText Text5 ",
-        "setText Text6 ",
         "drill onWrong",
         "setDescription Text4 Неправильно!",
         "setDescription Text5 ",
         "setDescription Text6 ",
         "setFocus Text4 ",
+        "setText Text4 ",
+        "setText Text5 ",
+        "setText Text6 ",
         "setVisible Command1 0",
     };
     EXPECT_EQ(h.timeline(), expected);
@@ -460,12 +460,12 @@ TEST_P(DrillCycleTest, NextMakesTheFollowingProblemWithAFreshClock) {
     // onNext still sees the finished problem's number; newProblem the next one.
     const std::vector<std::string> expected = {
         "setEnabled Text4 1",       "setEnabled Text5 1",       "setEnabled Text6 1",
-        "setText Text4 ",           "setText Text5 ",           "setText Text6 ",
         "setCaption Label12 ",      "drill onNext 1",           "setCaption Label18 07",
         "setCaption Label20 0",     "setVisible Label15 0",     "setVisible Label14 0",
         "setCaption Label13 00",    "setTimerEnabled Timer1 1", "drill newProblem 2",
         "setDescription Text4 ",    "setDescription Text5 ",    "setDescription Text6 ",
-        "setFocus Text4 ",          "setVisible Command3 0",    "setVisible Command1 0",
+        "setFocus Text4 ",          "setText Text4 ",           "setText Text5 ",
+        "setText Text6 ",           "setVisible Command3 0",    "setVisible Command1 0",
         "setDescription Command3 ",
     };
     EXPECT_EQ(h.timeline(), expected);
