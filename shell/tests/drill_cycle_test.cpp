@@ -853,6 +853,53 @@ TEST_F(SpokenCycleTest, EachStepMovesTheFocusOnceToAControlThatAlreadySaysWhatIs
     EXPECT_EQ(view.control("Command3").description, "") << "Next takes its verdict away";
 }
 
+// Orca 43 takes a change of the text in the field that has the focus by the
+// time it reads it for the focus arriving there, silently, and then says
+// nothing when the focus does arrive. So no step changes the text of the field
+// the focus is going to, before the focus is there.
+TEST_F(SpokenCycleTest, NoStepChangesTheTextOfTheFieldTheFocusGoesToBeforeItIsThere) {
+    struct Step {
+        const char* step;
+        // What the pupil types first, if anything, and the button pressed.
+        const char* answer;
+        const char* button;
+        const char* firstFieldAfter;
+    };
+    const std::array<Step, 4> steps = {{
+        {"Start", nullptr, "Command2", ""},
+        {"wrong Check", "7", "Command1", ""},
+        {"right Check", "1", "Command1", "1"},
+        {"Next", nullptr, "Command3", ""},
+    }};
+    for (const Step& step : steps) {
+        if (step.answer != nullptr) {
+            answer(step.answer);
+        }
+        std::map<std::string, std::string, std::less<>> texts;
+        for (const std::string_view field : RowDrill::kFields) {
+            texts[std::string(field)] = view.getText(field);
+        }
+        view.clearLog();
+        cycle.click(step.button);
+        std::vector<std::string> changed;
+        for (const std::string& line : view.log()) {
+            const auto [op, rest] = splitOnce(line);
+            const auto [control, value] = splitOnce(rest);
+            if (op == "setFocus") {
+                EXPECT_EQ(std::count(changed.begin(), changed.end(), control), 0)
+                    << step.step << ": " << control << " changed its text before the focus came";
+                break;
+            }
+            const auto known = texts.find(control);
+            if (op == "setText" && known != texts.end() && known->second != value) {
+                known->second = std::string(value);
+                changed.emplace_back(control);
+            }
+        }
+        EXPECT_EQ(view.getText("Text4"), step.firstFieldAfter) << step.step;
+    }
+}
+
 TEST_F(SpokenCycleTest, EachVerdictIsAnnouncedAndTheEmptiedOneIsNot) {
     cycle.click("Command2");
     EXPECT_EQ(announcements(), 0) << "after Start";
