@@ -6,9 +6,9 @@
 
 Starts a virtual X server, a private D-Bus session bus, the accessibility bus
 and Orca, each in a work folder of its own, then the program. Orca has no
-speech server, so it writes every utterance to its debug file, which is a
-terminal here: Python writes a terminal line by line, so each utterance can be
-read as soon as it is said. The pupil works by keyboard only, as xdotool types:
+speech server, so it writes every utterance to its debug file, which it
+writes line by line here (LINE_BUFFERED_ORCA), so each utterance can be read
+as soon as it is said. The pupil works by keyboard only, as xdotool types:
 Enter on Start, then for each problem a wrong answer, Tab to Check, Space; the
 right answer, worked out from the equation Orca read, Tab to Check, Space;
 Space on Next. After each of those presses the test checks what Orca said.
@@ -22,7 +22,6 @@ import argparse
 import fractions
 import math
 import os
-import pty
 import select
 import re
 import shutil
@@ -30,7 +29,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import termios
 import threading
 import time
 
@@ -59,46 +57,36 @@ class StepFailure(Exception):
 
 
 class DebugLog:
-    """Orca's debug file, read from the terminal it writes to."""
+    """Orca's debug file, read line by line as Orca writes it."""
 
-    def __init__(self, copy_path):
-        self.master, slave = pty.openpty()
-        self.slave_path = os.ttyname(slave)
-        # Kept open here too, so that the terminal lives on between Orca's
-        # writes and after it exits.
-        self._slave = slave
-        # The terminal echoes nothing back and keeps every byte as written.
-
-        attrs = termios.tcgetattr(slave)
-        attrs[1] &= ~termios.OPOST
-        attrs[3] &= ~(termios.ECHO | termios.ICANON)
-        termios.tcsetattr(slave, termios.TCSANOW, attrs)
+    def __init__(self, path):
+        self.path = path
+        open(path, "wb").close()
         self.lines = []
         self.last_speech = time.monotonic()
         self._lock = threading.Lock()
-        self._copy = open(copy_path, "wb")
+        self._stop = threading.Event()
         self._thread = threading.Thread(target=self._read, daemon=True)
         self._thread.start()
 
     def _read(self):
         pending = b""
-        while True:
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            self._copy.write(chunk)
-            self._copy.flush()
-            pending += chunk
-            *complete, pending = pending.split(b"\n")
-            with self._lock:
-                for raw in complete:
-                    line = raw.decode("utf-8", "replace").rstrip("\r")
-                    self.lines.append(line)
-                    if SPEECH.search(line):
-                        self.last_speech = time.monotonic()
+        with open(self.path, "rb") as log:
+            while True:
+                chunk = log.read(65536)
+                if not chunk:
+                    if self._stop.is_set():
+                        return
+                    time.sleep(0.05)
+                    continue
+                pending += chunk
+                *complete, pending = pending.split(b"\n")
+                with self._lock:
+                    for raw in complete:
+                        line = raw.decode("utf-8", "replace")
+                        self.lines.append(line)
+                        if SPEECH.search(line):
+                            self.last_speech = time.monotonic()
 
     def count(self):
         with self._lock:
@@ -116,9 +104,36 @@ class DebugLog:
             return time.monotonic() - max(moment, self.last_speech)
 
     def close(self):
-        os.close(self._slave)
-        os.close(self.master)
-        self._copy.close()
+        self._stop.set()
+        self._thread.join(timeout=5)
+
+
+# Orca opens its debug file with Python's block buffering, so what it wrote
+# last could lie in its buffer for a long while. Orca is run as installed, by
+# its own interpreter, with only that one file opened line-buffered.
+LINE_BUFFERED_ORCA = """
+import builtins, runpy, sys
+debug_file = sys.argv[sys.argv.index("--debug-file") + 1]
+real_open = builtins.open
+def open_debug_file_line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == debug_file and "w" in mode:
+        buffering = 1
+    return real_open(file, mode, buffering, *args, **kwargs)
+builtins.open = open_debug_file_line_buffered
+sys.argv = sys.argv[1:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+"""
+
+
+def orca_command(*arguments):
+    """Orca's command line, run by the interpreter its script names."""
+    orca = shutil.which("orca")
+    if orca is None:
+        raise SetupError("orca is not installed (tools/setup.sh --test installs it)")
+    with open(orca, "rb") as script:
+        first = script.readline().decode(errors="replace")
+    interpreter = first[2:].split() if first.startswith("#!") else ["python3"]
+    return [*interpreter, "-c", LINE_BUFFERED_ORCA, orca, *arguments]
 
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*\})?(?: voice=\S+)?$")
@@ -227,7 +242,7 @@ class Session:
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         self._wait_for_no_other_orca()
-        orca = self._spawn("orca", ["orca", "-u", prefs, "--debug-file", self.log.slave_path],
+        orca = self._spawn("orca", orca_command("-u", prefs, "--debug-file", self.log.path),
                            env=orca_env)
         on = lambda said: any("Screen reader on." in u for u in said) or orca.poll() is not None
         if not self.wait_for_speech(on, 60.0) or orca.poll() is not None:
