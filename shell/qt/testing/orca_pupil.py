@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """A pupil who cannot see the screen works a program with the real Orca.
 
-    orca_pupil.py PROGRAM BINARY [--keep DIR]
+    orca_pupil.py PROGRAM BINARY [--announces] [--keep DIR]
 
 Starts a virtual X server, a private D-Bus session bus, the accessibility bus
 and Orca, each in a work folder of its own, then the program. Orca has no
@@ -542,10 +542,10 @@ def heard_in_order(said, *parts):
     return True
 
 
-def check_step(step, said, expected, forbidden, equations):
+def check_step(step, said, expected, forbidden, equations, verdicts=None):
     """What Orca said on one press: the expected parts in this order, none of
-    the forbidden ones, and as many equations as given, so that nothing stale
-    comes before or after the new one."""
+    the forbidden ones, and as many equations and verdicts (the one expected
+    last) as given, so that nothing stale comes before or after the new one."""
     text = " | ".join(said)
     problems = []
     if not heard_in_order(said, *expected):
@@ -557,11 +557,13 @@ def check_step(step, said, expected, forbidden, equations):
     count = len(equations_in(text))
     if count != equations:
         problems.append(f"{count} equations were heard, not {equations}")
+    if verdicts is not None and text.count(expected[-1]) != verdicts:
+        problems.append(f"«{expected[-1]}» was heard {text.count(expected[-1])} times, not {verdicts}")
     if problems:
         raise StepFailure(f"{step}: " + "; ".join(problems) + f"\n  Orca said: {said}")
 
 
-def run_pupil(session, program_name, binary, report):
+def run_pupil(session, program_name, binary, announces, report):
     keyboard = Keyboard(session)
     program = PROGRAMS[program_name](keyboard)
 
@@ -579,10 +581,14 @@ def run_pupil(session, program_name, binary, report):
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=session.env, check=True)
     session.settle(start, lambda said: any(u.startswith("Старт") for u in said))
 
-    def step(name, key, expected, forbidden, equations, awaited):
+    # Where Qt announces each verdict, Orca 48 says it once more after the
+    # control that takes the focus.
+    verdicts = 2 if announces else 1
+
+    def step(name, key, expected, forbidden, equations, awaited, verdicts=None):
         said = keyboard.press(key, lambda said: heard_in_order(said, *awaited))
         report.append((name, said))
-        check_step(name, said, expected, forbidden, equations)
+        check_step(name, said, expected, forbidden, equations, verdicts)
         return said
 
     def new_problem(index, name, key, previous):
@@ -599,11 +605,13 @@ def run_pupil(session, program_name, binary, report):
         program.wrong(equation)
         program.tab_to(CHECK_NAME)
         expected = [program.first_field, VERDICT_WRONG, equation]
-        step(f"problem {index}, wrong Check", "space", expected, [VERDICT_RIGHT], 1, expected)
+        step(f"problem {index}, wrong Check", "space", expected, [VERDICT_RIGHT], 1,
+             expected + [VERDICT_WRONG] * (verdicts - 1), verdicts)
         program.right(equation)
         program.tab_to(CHECK_NAME)
         expected = [NEXT_NAME, VERDICT_RIGHT]
-        step(f"problem {index}, right Check", "space", expected, [VERDICT_WRONG], 0, expected)
+        step(f"problem {index}, right Check", "space", expected, [VERDICT_WRONG], 0,
+             expected + [VERDICT_RIGHT] * (verdicts - 1), verdicts)
         equation = new_problem(index + 1, f"problem {index}, Next", "space", equation)
 
 
@@ -612,6 +620,9 @@ def main():
     parser.add_argument("program", choices=sorted(PROGRAMS))
     parser.add_argument("binary")
     parser.add_argument("--keep", help="a folder to keep the session's logs in")
+    parser.add_argument("--announces", action="store_true",
+                        help="the program was built with Qt 6.8 or later, which announces "
+                             "each verdict")
     args = parser.parse_args()
 
     work = args.keep or tempfile.mkdtemp(prefix=f"orca-{args.program}-")
@@ -623,7 +634,7 @@ def main():
         session.start()
         version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
         print(f"{version}, {args.program}")
-        run_pupil(session, args.program, os.path.abspath(args.binary), report)
+        run_pupil(session, args.program, os.path.abspath(args.binary), args.announces, report)
     except SetupError as error:
         print(f"orca_pupil: cannot run the screen reader: {error}", file=sys.stderr)
         code = 2
