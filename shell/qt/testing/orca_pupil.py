@@ -167,7 +167,6 @@ class Session:
             "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
-            "NO_AT_BRIDGE": "0",
         }
         for key in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
             os.makedirs(self.env[key], exist_ok=True)
@@ -175,7 +174,7 @@ class Session:
         os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)
         self.log = None
 
-    def _spawn(self, name, argv, **kwargs):
+    def spawn(self, name, argv, **kwargs):
         if shutil.which(argv[0]) is None and not os.path.exists(argv[0]):
             raise SetupError(f"{argv[0]} is not installed (tools/setup.sh --test installs it)")
         out = open(os.path.join(self.work, name + ".log"), "wb")
@@ -191,48 +190,55 @@ class Session:
         self.processes.append((name, process))
         return process
 
-    def _read_line_from(self, fd, what, timeout=20.0):
+    def printed(self, name):
+        """What a process started here printed, for a message."""
+        with open(os.path.join(self.work, name + ".log"), errors="replace") as out:
+            return out.read().strip() or "it printed nothing"
+
+    def _read_line_from(self, fd, name, what, timeout=20.0):
+        """The first line a process started here writes to fd."""
         deadline = time.monotonic() + timeout
         data = b""
         while b"\n" not in data:
             remaining = deadline - time.monotonic()
             if remaining <= 0:
-                raise SetupError(f"{what} did not start within {timeout:.0f} s")
+                raise SetupError(f"{what} did not start within {timeout:.0f} s: "
+                                 + self.printed(name))
 
             ready, _, _ = select.select([fd], [], [], remaining)
             if not ready:
                 continue
             chunk = os.read(fd, 4096)
             if not chunk:
-                raise SetupError(f"{what} ended before it started")
+                raise SetupError(f"{what} ended before it started: " + self.printed(name))
             data += chunk
         return data.split(b"\n")[0].decode().strip()
 
     def start(self):
         # The X server picks a free display and says which.
         read_fd, write_fd = os.pipe()
-        self._spawn(
+        self.spawn(
             "xvfb",
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
             pass_fds=(write_fd,),
         )
         os.close(write_fd)
-        display = self._read_line_from(read_fd, "The X server (Xvfb)")
+        display = self._read_line_from(read_fd, "xvfb", "The X server (Xvfb)")
         os.close(read_fd)
         self.env["DISPLAY"] = ":" + display
 
         read_fd, write_fd = os.pipe()
-        self._spawn(
+        self.spawn(
             "dbus",
             ["dbus-daemon", "--session", "--nofork", f"--print-address={write_fd}"],
             pass_fds=(write_fd,),
         )
         os.close(write_fd)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line_from(read_fd, "The D-Bus session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line_from(read_fd, "dbus", "The D-Bus session bus")
         os.close(read_fd)
 
         launcher = "/usr/libexec/at-spi-bus-launcher"
-        self._spawn("at-spi-bus", [launcher, "--launch-immediately"])
+        self.spawn("at-spi-bus", [launcher, "--launch-immediately"])
         self._wait_for_accessibility_bus()
 
         self.log = DebugLog(os.path.join(self.work, "orca-debug.out"))
@@ -242,15 +248,13 @@ class Session:
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         self._wait_for_no_other_orca()
-        orca = self._spawn("orca", orca_command("-u", prefs, "--debug-file", self.log.path),
+        orca = self.spawn("orca", orca_command("-u", prefs, "--debug-file", self.log.path),
                            env=orca_env)
         on = lambda said: any("Screen reader on." in u for u in said) or orca.poll() is not None
         if not self.wait_for_speech(on, 60.0) or orca.poll() is not None:
-            with open(os.path.join(self.work, "orca.log"), errors="replace") as out:
-                said = out.read().strip()
             ended = "" if orca.poll() is None else f" (it ended with {orca.returncode})"
             raise SetupError(f"Orca did not say \"Screen reader on.\"{ended}: "
-                             + (said or "it printed nothing"))
+                             + self.printed("orca"))
 
     def _wait_for_no_other_orca(self, timeout=240.0):
         """Orca runs once per user and will not start beside another one, such
@@ -275,7 +279,8 @@ class Session:
             if reply.returncode == 0 and "unix:" in reply.stdout:
                 return
             time.sleep(0.2)
-        raise SetupError("the accessibility bus (at-spi-bus-launcher) did not start within 20 s")
+        raise SetupError("the accessibility bus (at-spi-bus-launcher) did not start within 20 s: "
+                         + self.printed("at-spi-bus"))
 
     def wait_for_speech(self, done, timeout, start=0):
         deadline = time.monotonic() + timeout
@@ -321,6 +326,9 @@ class Session:
 
 
 class Keyboard:
+    """The pupil's keys, through xdotool into the window that has the X
+    server's keyboard."""
+
     def __init__(self, session):
         self.session = session
 
@@ -570,7 +578,7 @@ def run_pupil(session, program_name, binary, announces, report):
     start = session.log.count()
     env = dict(session.env)
     env["QT_QPA_PLATFORM"] = "xcb"
-    session._spawn(program_name, [binary], env=env)
+    session.spawn(program_name, [binary], env=env)
     # No window manager hands the keyboard to the window here, so the pupil's
     # "click" into it does.
     window = subprocess.run(
