@@ -550,10 +550,10 @@ def heard_in_order(said, *parts):
     return True
 
 
-def check_step(step, said, expected, forbidden, equations, verdicts=None):
+def check_step(step, said, expected, forbidden, equations, verdict=None, verdicts=0):
     """What Orca said on one press: the expected parts in this order, none of
-    the forbidden ones, and as many equations and verdicts (the one expected
-    last) as given, so that nothing stale comes before or after the new one."""
+    the forbidden ones, and as many equations and as many times the verdict as
+    given, so that nothing stale comes before or after the new one."""
     text = " | ".join(said)
     problems = []
     if not heard_in_order(said, *expected):
@@ -565,8 +565,8 @@ def check_step(step, said, expected, forbidden, equations, verdicts=None):
     count = len(equations_in(text))
     if count != equations:
         problems.append(f"{count} equations were heard, not {equations}")
-    if verdicts is not None and text.count(expected[-1]) != verdicts:
-        problems.append(f"«{expected[-1]}» was heard {text.count(expected[-1])} times, not {verdicts}")
+    if verdict is not None and text.count(verdict) != verdicts:
+        problems.append(f"«{verdict}» was heard {text.count(verdict)} times, not {verdicts}")
     if problems:
         raise StepFailure(f"{step}: " + "; ".join(problems) + f"\n  Orca said: {said}")
 
@@ -593,10 +593,10 @@ def run_pupil(session, program_name, binary, announces, report):
     # control that takes the focus.
     verdicts = 2 if announces else 1
 
-    def step(name, key, expected, forbidden, equations, awaited, verdicts=None):
+    def step(name, key, expected, forbidden, equations, awaited, verdict=None):
         said = keyboard.press(key, lambda said: heard_in_order(said, *awaited))
         report.append((name, said))
-        check_step(name, said, expected, forbidden, equations, verdicts)
+        check_step(name, said, expected, forbidden, equations, verdict, verdicts)
         return said
 
     def new_problem(index, name, key, previous):
@@ -614,12 +614,12 @@ def run_pupil(session, program_name, binary, announces, report):
         program.tab_to(CHECK_NAME)
         expected = [program.first_field, VERDICT_WRONG, equation]
         step(f"problem {index}, wrong Check", "space", expected, [VERDICT_RIGHT], 1,
-             expected + [VERDICT_WRONG] * (verdicts - 1), verdicts)
+             expected + [VERDICT_WRONG] * (verdicts - 1), VERDICT_WRONG)
         program.right(equation)
         program.tab_to(CHECK_NAME)
         expected = [NEXT_NAME, VERDICT_RIGHT]
         step(f"problem {index}, right Check", "space", expected, [VERDICT_WRONG], 0,
-             expected + [VERDICT_RIGHT] * (verdicts - 1), verdicts)
+             expected + [VERDICT_RIGHT] * (verdicts - 1), VERDICT_RIGHT)
         equation = new_problem(index + 1, f"problem {index}, Next", "space", equation)
 
 
