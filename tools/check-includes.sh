@@ -78,5 +78,5 @@ if $fix; then
     exit 0
 fi
 echo "check-includes: these files use standard headers they do not include:" >&2
-sed "s|$PWD/||" <<<"$missing" >&2
+echo "${missing//"$PWD"\//}" >&2
 exit 1

@@ -15,8 +15,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${1:-build-deb}
-programs=(termspot rootwork rootsnap)
-app_ids=(ru.algebradrills.Termspot ru.algebradrills.Rootwork ru.algebradrills.Rootsnap)
 package_name=algebra-drills
 # Debian 13 renamed some libraries for the 64-bit time ABI (libqt6core6t64),
 # so a library's name may carry that suffix.
@@ -37,6 +35,9 @@ cmake -S . -B "$build_dir" -G Ninja \
     -DCMAKE_CXX_FLAGS="$(buildflags CXXFLAGS) $(buildflags CPPFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(buildflags LDFLAGS)" >/dev/null
 cmake --build "$build_dir"
+# The programs and their desktop ids, as the build lists them.
+mapfile -t programs < <(cut -d ' ' -f 1 "$build_dir/programs.txt")
+mapfile -t app_ids < <(cut -d ' ' -f 2 "$build_dir/programs.txt")
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 deb="$build_dir/${package_name}_${version}_$(dpkg --print-architecture).deb"
@@ -166,4 +167,4 @@ if [[ ${#faults[@]} -gt 0 ]]; then
     printf '  %s\n' "${faults[@]}" >&2
     exit 1
 fi
-echo "check-package: $deb holds the three programs and passes every check"
+echo "check-package: $deb holds every program and passes every check"

@@ -7,7 +7,7 @@
 # (-Wmaybe-uninitialized), and the GCC and clang builds of tools/test.sh
 # already hold the same code to warnings as errors.
 # Arguments go to the configure step, e.g. -DDRILL_PROGRAMS=termspot to build
-# one program only; without them all three are built.
+# one program only; without them every program is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Times the programs' start-up and measures their peak memory against two
 # yardstick windows:
-#   tools/measure-startup.sh [--no-build] [build-dir] [rounds]   (default: build, 20)
+#   tools/measure-startup.sh [--no-build] [build-dir] [rounds]   (default: build-default, 20)
 #
-# What is measured: each program's launcher (build-dir/bench/launch_<program>)
-# is the program's own main, runProgram with the same application, style,
-# window, load and show, plus a hook that quits the event loop right after the
-# window's first paint. The first yardstick, build-dir/bench/minimal_window, is
+# What is measured: each program's launcher (build-dir/bench/launch_<program>,
+# for each program in build-dir/programs.txt) is the program's own main.cpp,
+# with the same application, style, window, load and show, plus a hook that
+# quits the event loop right after the window's first paint. The first yardstick, build-dir/bench/minimal_window, is
 # one QWidget of Form1's size with one QLabel: the least a Qt Widgets program
 # with a window does. The second, build-dir/bench/hand_written_window, is
 # Rootwork's window as it stands after its load written by hand, with the same
@@ -42,7 +42,7 @@ if [[ "${1:-}" == --no-build ]]; then
     build=no
     shift
 fi
-build_dir=${1:-build}
+build_dir=${1:-build-default}
 rounds=${2:-20}
 if (($# > 2)) || ! [[ "$rounds" =~ ^[1-9][0-9]*$ ]]; then
     usage
@@ -51,27 +51,28 @@ fi
 runs=(minimal_window hand_written_window)
 if [[ $build == yes ]]; then
     if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-        if [[ "$build_dir" != build ]]; then
+        if [[ "$build_dir" != build-default ]]; then
             echo "measure-startup: $build_dir is not a configured build directory" >&2
             exit 2
         fi
         tools/setup.sh --test
         cmake --preset default >/dev/null
+    else
+        # Configured again, so that the list of programs is the sources' own.
+        cmake -S . -B "$build_dir" >/dev/null
     fi
-    # Only the programs this build configures have a launcher.
-    known_targets=$(cmake --build "$build_dir" --target help)
-    for program in termspot rootwork rootsnap; do
-        if grep -q "launch_$program" <<<"$known_targets"; then
-            runs+=("launch_$program")
-        fi
-    done
+fi
+if [[ ! -f "$build_dir/programs.txt" ]]; then
+    echo "measure-startup: $build_dir is not a configured build directory" >&2
+    exit 2
+fi
+# Each program the build makes has a launcher.
+while read -r program _; do
+    runs+=("launch_$program")
+done <"$build_dir/programs.txt"
+if [[ $build == yes ]]; then
     cmake --build "$build_dir" --target measure_run "${runs[@]}" >/dev/null
 else
-    for program in termspot rootwork rootsnap; do
-        if [[ -x "$build_dir/bench/launch_$program" ]]; then
-            runs+=("launch_$program")
-        fi
-    done
     for name in measure_run "${runs[@]}"; do
         if [[ ! -x "$build_dir/bench/$name" ]]; then
             echo "measure-startup: $build_dir/bench/$name is not built" >&2

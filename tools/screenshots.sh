@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Takes the screenshots in docs/screenshots from the built programs:
-#   tools/screenshots.sh [build-dir]      (default: build)
-# Each program runs alone on a virtual X server; once its window is up, Start
+#   tools/screenshots.sh [build-dir]      (default: build, the run command's)
+# Each program the build makes (build-dir/programs.txt) runs alone on a virtual X server; once its window is up, Start
 # is clicked so that the window shows a real problem, the window is captured
 # and the program is ended. The problems are drawn at random, so every run
 # gives new pictures.
@@ -10,7 +10,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${1:-build}
-programs=(termspot rootwork rootsnap)
 out_dir=docs/screenshots
 
 # Start (Command2) is 1575 × 555 twips at 120, 6480 in all three windows;
@@ -26,7 +25,11 @@ if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
         exit 2
     fi
     cmake --preset programs
+else
+    # Configured again, so that the list of programs is the sources' own.
+    cmake -S . -B "$build_dir" >/dev/null
 fi
+mapfile -t programs < <(cut -d ' ' -f 1 "$build_dir/programs.txt")
 cmake --build "$build_dir" --target "${programs[@]}"
 
 server_pid=

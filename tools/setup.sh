@@ -53,7 +53,7 @@ installed() {
 
 # Whether the archive, as apt last read it, has a package of this name.
 offered() {
-    [[ -n $(apt-cache policy "$1" 2>/dev/null | sed -n 's/^  Candidate: //p' | grep -v -x '(none)') ]]
+    apt-cache policy "$1" 2>/dev/null | grep -E '^  Candidate: [^(]' >/dev/null
 }
 
 # The package lists are read at most once a run, and only when a choice needs

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds everything and runs every test: the whole suite built with GCC
-# (build/) and again with clang (build-clang/), warnings as errors in both; the
+# (build-dev/) and again with clang (build-clang/), warnings as errors in both; the
 # same suite under AddressSanitizer and UndefinedBehaviorSanitizer; a bounded
 # fuzzing run of the leading-number parse; and a check of the Debian package.
 set -euo pipefail
@@ -21,6 +21,6 @@ tools/check-sanitizers.sh
 # The parse against its plain reference for a minute, built with clang.
 tools/fuzz-parse.sh 60
 
-# The .deb, built as a packager builds it (build-deb/), holds the three
-# programs with their desktop files and manual pages and passes lintian.
+# The .deb, built as a packager builds it (build-deb/), holds every
+# program with its desktop files and manual pages and passes lintian.
 tools/check-package.sh

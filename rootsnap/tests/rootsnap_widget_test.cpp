@@ -56,7 +56,7 @@ public:
 
 }  // namespace
 
-class RootsnapWindowTest : public QObject {
+class RootsnapWidgetTest : public QObject {
     Q_OBJECT
 
 private:
@@ -303,5 +303,5 @@ private slots:
 
 }  // namespace rootsnap::testing
 
-DRILL_WIDGET_TEST_MAIN(rootsnap::testing::RootsnapWindowTest)
+DRILL_WIDGET_TEST_MAIN(rootsnap::testing::RootsnapWidgetTest)
 #include "rootsnap_widget_test.moc"

@@ -26,7 +26,7 @@
 
 namespace termspot::testing {
 
-class TermspotWindowTest : public QObject {
+class TermspotWidgetTest : public QObject {
     Q_OBJECT
 
 private:
@@ -258,5 +258,5 @@ private slots:
 
 }  // namespace termspot::testing
 
-DRILL_WIDGET_TEST_MAIN(termspot::testing::TermspotWindowTest)
-#include "termspot_window_test.moc"
+DRILL_WIDGET_TEST_MAIN(termspot::testing::TermspotWidgetTest)
+#include "termspot_widget_test.moc"
