@@ -41,6 +41,9 @@ CHECK_NAME = "Проверка"
 # how long it must stay silent to count as done: on a checked step, and on the
 # typing and Tabbing between them, where the awaited speech has come already.
 SPEECH_TIMEOUT = 20.0
+# How often Orca is started when another one, started at the same moment,
+# keeps it from running.
+ORCA_ATTEMPTS = 5
 QUIET = 1.5
 PASSING_QUIET = 0.6
 
@@ -241,20 +244,30 @@ class Session:
         self.spawn("at-spi-bus", [launcher, "--launch-immediately"])
         self._wait_for_accessibility_bus()
 
-        self.log = DebugLog(os.path.join(self.work, "orca-debug.out"))
         orca_env = dict(self.env)
         # No speech server answers there, so Orca only writes what it would say.
         orca_env["SPEECHD_ADDRESS"] = "unix_socket:" + os.path.join(self.work, "no-speech-server")
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
-        self._wait_for_no_other_orca()
-        orca = self.spawn("orca", orca_command("-u", prefs, "--debug-file", self.log.path),
-                           env=orca_env)
-        on = lambda said: any("Screen reader on." in u for u in said) or orca.poll() is not None
-        if not self.wait_for_speech(on, 60.0) or orca.poll() is not None:
-            ended = "" if orca.poll() is None else f" (it ended with {orca.returncode})"
-            raise SetupError(f"Orca did not say \"Screen reader on.\"{ended}: "
-                             + self.printed("orca"))
+        # Another Orca may start between the look and this one's own, and
+        # then this one ends at once; it waits its turn again.
+        for attempt in range(ORCA_ATTEMPTS):
+            self._wait_for_no_other_orca()
+            # A debug file of its own each time, read from its start.
+            if self.log is not None:
+                self.log.close()
+            self.log = DebugLog(os.path.join(self.work, f"orca-debug-{attempt + 1}.out"))
+            orca = self.spawn("orca", orca_command("-u", prefs, "--debug-file", self.log.path),
+                              env=orca_env)
+            on = lambda said: any("Screen reader on." in u for u in said) or orca.poll() is not None
+            if self.wait_for_speech(on, 60.0) and orca.poll() is None:
+                return
+            if orca.poll() is None or attempt == ORCA_ATTEMPTS - 1:
+                break
+            orca.wait()
+            self.processes.remove(("orca", orca))
+        ended = "" if orca.poll() is None else f" (it ended with {orca.returncode})"
+        raise SetupError(f"Orca did not say \"Screen reader on.\"{ended}: " + self.printed("orca"))
 
     def _wait_for_no_other_orca(self, timeout=240.0):
         """Orca runs once per user and will not start beside another one, such
