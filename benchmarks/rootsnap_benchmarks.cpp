@@ -50,7 +50,7 @@ bool reachFreePairs(std::optional<Run<RootPairDrill>>& run, int wanted) {
         const bool reached = drillbench::advanceUntil<RootPairDrill>(
             *run,
             [&](Run<RootPairDrill>& r) {
-                return r.score().problemNumber() >= RootPairDrill::kStretchLength &&
+                return r.score().problemNumber() >= RootPairDrill::kHistoryStretch &&
                        freePairs(r) == wanted;
             },
             kSecondStretchEnd);

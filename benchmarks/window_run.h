@@ -15,6 +15,7 @@
 #include "benchmarks/pupil.h"
 #include "shell/control_spec.h"
 #include "shell/drill_cycle.h"
+#include "shell/qt/drill_app.h"
 #include "shell/qt/drill_window.h"
 #include "shell/qt/qt_text.h"
 

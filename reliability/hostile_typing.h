@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "reliability/reference_parse.h"
-#include "shell/qt/drill_window.h"
+#include "shell/qt/drill_app.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/widget_test.h"
 

@@ -11,7 +11,10 @@ namespace {
 using drill::Int16;
 namespace row = drill::row;
 
-constexpr std::array<std::string_view, 2> kAnswerFields = {controls::kText4, controls::kText5};
+// The pupil types the two roots in either order.
+constexpr std::string_view kFirstRoot = "Text4";
+constexpr std::string_view kSecondRoot = "Text5";
+constexpr std::array kAnswerFields = {kFirstRoot, kSecondRoot};
 
 // Left to right as the row reads: x^2 + p x + q = 0, the 1 before x^2 not shown.
 constexpr std::span<const std::string_view> kEquationRow = row::kGeneralForm;
@@ -21,9 +24,8 @@ constexpr Int16 kLargestRoot = 9;
 
 }  // namespace
 
-RootPairDrill::RootPairDrill(drill::DrillView& view, const drill::DrillScore& score,
-                             drill::RandomSource& random)
-    : view_(view), score_(score), random_(random) {}
+RootPairDrill::RootPairDrill(const drill::DrillParts& parts)
+    : view_(parts.view), score_(parts.score), random_(parts.random) {}
 
 void RootPairDrill::onLoad() {
     rotation_.onLoad(random_);
@@ -39,7 +41,7 @@ std::span<const std::string_view> RootPairDrill::answerFields() const {
 
 bool RootPairDrill::answerReady(std::string_view /*changedField*/) const {
     // Blanks are text too: a field of blanks lets Check show and reads as 0.
-    return !view_.getText(controls::kText4).empty() && !view_.getText(controls::kText5).empty();
+    return !view_.getText(kFirstRoot).empty() && !view_.getText(kSecondRoot).empty();
 }
 
 RootPairDrill::RootPair RootPairDrill::drawPair(Int16 digit) {
@@ -98,7 +100,7 @@ void RootPairDrill::newProblem() {
 }
 
 std::string_view RootPairDrill::firstAnswerField() const {
-    return controls::kText4;
+    return kFirstRoot;
 }
 
 std::span<const std::string_view> RootPairDrill::equationLabels() const {
@@ -114,8 +116,8 @@ void RootPairDrill::layoutEquation() {
 }
 
 drill::Verdict RootPairDrill::checkAnswer() const {
-    const double u = drill::parseLeadingNumber(view_.getText(controls::kText4));
-    const double v = drill::parseLeadingNumber(view_.getText(controls::kText5));
+    const double u = drill::parseLeadingNumber(view_.getText(kFirstRoot));
+    const double v = drill::parseLeadingNumber(view_.getText(kSecondRoot));
     const double r1 = x1_;
     const double r2 = x2_;
     // The roots may be typed in either order; both must match exactly.
@@ -130,12 +132,12 @@ void RootPairDrill::onStart() {
 
 void RootPairDrill::onNext() {
     const int solved = score_.problemNumber();
-    const auto entry = static_cast<std::size_t>(solved % kStretchLength);
+    const auto entry = static_cast<std::size_t>(solved % kHistoryStretch);
     historyX1_[entry] = x1_;
     historyX2_[entry] = x2_;
     rotation_.onNext(solved, random_);
     // The next problem opens a new stretch: nothing solved before it counts.
-    if ((solved + 1) % kStretchLength == 0) {
+    if ((solved + 1) % kHistoryStretch == 0) {
         historyX1_.fill(0);
         historyX2_.fill(0);
     }

@@ -14,12 +14,6 @@
 
 namespace rootsnap {
 
-// Rootsnap's own controls besides the equation row.
-namespace controls {
-inline constexpr std::string_view kText4 = "Text4";
-inline constexpr std::string_view kText5 = "Text5";
-}  // namespace controls
-
 // The reduced equation x^2 + p x + q = 0 with two integer roots of different
 // absolute values from 1 to 9, signed by the rotating sign pattern, and never a
 // root pair already solved since the history was last cleared.
@@ -27,10 +21,9 @@ class RootPairDrill final : public drill::DrillProblem {
 public:
     // The history is cleared after every problem k with k + 1 a multiple of 144,
     // so a stretch holds at most 144 problems: 1-143, 144-287, 288-431, ...
-    static constexpr int kStretchLength = 144;
+    static constexpr int kHistoryStretch = 144;
 
-    RootPairDrill(drill::DrillView& view, const drill::DrillScore& score,
-                  drill::RandomSource& random);
+    explicit RootPairDrill(const drill::DrillParts& parts);
 
     void onLoad() override;
     std::span<const std::string_view> answerFields() const override;
@@ -79,8 +72,8 @@ private:
     // The roots of the solved problems of the current stretch, at the problem's
     // number modulo 144; 0 is never a root and marks an empty entry. A stretch
     // is never longer than the table, so a run may go on past problem 500.
-    std::array<drill::Int16, kStretchLength> historyX1_{};
-    std::array<drill::Int16, kStretchLength> historyX2_{};
+    std::array<drill::Int16, kHistoryStretch> historyX1_{};
+    std::array<drill::Int16, kHistoryStretch> historyX2_{};
 };
 
 }  // namespace rootsnap

@@ -14,12 +14,7 @@ using drill::ControlSpec;
 using drill::FrameChange;
 using drill::kBold;
 using drill::kSystemColour;
-
-constexpr drill::Colour kPink = drill::kFormBack;
-constexpr drill::Colour kBlue = 0x00FF0000;
-constexpr drill::Colour kDarkRed = 0x000000C0;
-constexpr drill::Colour kPurple = 0x00800080;
-constexpr drill::Colour kLightCyan = 0x00FFFFC0;
+using namespace drill::colours;
 
 constexpr std::string_view kTitle = "Rootsnap — целые корни приведённого квадратного уравнения";
 

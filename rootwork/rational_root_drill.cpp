@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <span>
 
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"
@@ -35,17 +36,87 @@ constexpr std::array kAnswerFields = {kFirstRootInteger,     kSecondRootInteger,
                                       kFirstRootDenominator, kFirstRootNumerator,
                                       kSecondRootNumerator,  kSecondRootDenominator};
 
-// The groups of fields that together make a complete answer. There is no
-// integer-integer group: no equation has two integer roots.
-constexpr std::array<std::string_view, 4> kFractionFraction = {
-    kFirstRootNumerator, kFirstRootDenominator, kSecondRootNumerator, kSecondRootDenominator};
-constexpr std::array<std::string_view, 3> kFractionInteger = {
-    kFirstRootNumerator, kFirstRootDenominator, kSecondRootInteger};
-constexpr std::array<std::string_view, 3> kIntegerFraction = {
-    kFirstRootInteger, kSecondRootNumerator, kSecondRootDenominator};
+// Exact comparisons: a fraction matches only in lowest terms with a positive
+// denominator, and an integer only a root that is an integer.
+bool fractionGives(std::span<const double> numeratorDenominator, const Fraction& root) {
+    return numeratorDenominator[0] == root.numerator && numeratorDenominator[1] == root.denominator;
+}
 
-constexpr std::string_view kToIntegerCaption = "Целый?";
-constexpr std::string_view kToFractionCaption = "Рациональный?";
+bool integerGives(std::span<const double> value, const Fraction& root) {
+    return root.denominator == 1 && value[0] == root.numerator;
+}
+
+// One way of typing a root, in the order of EntryMode; its toggle goes on to
+// the next.
+struct Reading {
+    // The toggle's caption while a root is typed this way: it offers the next.
+    std::string_view toggleCaption;
+    // No equation has two integer roots, so no answer reads both roots as
+    // integers: Check never comes up for one, and it is never right.
+    bool integersOnly = false;
+    // Whether the values read from the root's fields, in their order, give the
+    // root.
+    bool (*gives)(std::span<const double> values, const Fraction& root) = nullptr;
+};
+
+constexpr std::array kReadings = {
+    Reading{"Целый?", false, fractionGives},
+    Reading{"Рациональный?", true, integerGives},
+};
+
+// The controls of one root typed one way: the fields read, the first of which
+// takes the focus, and every control shown for it, in the order shown.
+struct Entry {
+    std::span<const std::string_view> fields;
+    std::span<const std::string_view> shown;
+};
+
+// One root: its toggle and its entry for each reading.
+struct RootControls {
+    std::string_view toggle;
+    std::array<Entry, kReadings.size()> entries;
+};
+
+constexpr std::array kFirstFraction = {kFirstRootNumerator, kFirstRootDenominator};
+constexpr std::array kFirstFractionShown = {kFirstRootDenominator, kFirstRootBar,
+                                            kFirstRootNumerator};
+constexpr std::array kFirstInteger = {kFirstRootInteger};
+constexpr std::array kSecondFraction = {kSecondRootNumerator, kSecondRootDenominator};
+constexpr std::array kSecondFractionShown = {kSecondRootDenominator, kSecondRootBar,
+                                             kSecondRootNumerator};
+constexpr std::array kSecondInteger = {kSecondRootInteger};
+
+constexpr std::array kRoots = {
+    RootControls{kFirstRootToggle,
+                 {Entry{kFirstFraction, kFirstFractionShown}, Entry{kFirstInteger, kFirstInteger}}},
+    RootControls{
+        kSecondRootToggle,
+        {Entry{kSecondFraction, kSecondFractionShown}, Entry{kSecondInteger, kSecondInteger}}},
+};
+
+constexpr std::size_t kFirstRoot = 0;
+constexpr std::size_t kSecondRoot = 1;
+
+// The most fields one entry reads.
+constexpr std::size_t kMostFields = 2;
+static_assert(std::ranges::all_of(kRoots,
+                                  [](const RootControls& root) {
+                                      return std::ranges::all_of(root.entries, [](const Entry& e) {
+                                          return !e.fields.empty() &&
+                                                 e.fields.size() <= kMostFields;
+                                      });
+                                  }),
+              "every entry reads one field or a few");
+
+constexpr std::size_t readingOf(EntryMode mode) {
+    return static_cast<std::size_t>(mode);
+}
+
+// Every pairing of a reading of the first root with one of the second that can
+// make an answer.
+constexpr bool canPair(std::size_t first, std::size_t second) {
+    return !(kReadings[first].integersOnly && kReadings[second].integersOnly);
+}
 
 constexpr std::string_view kEquationFace = "Courier New";
 
@@ -121,47 +192,35 @@ static_assert(countEquations(2) == kSupplyPerDigit && countEquations(3) == kSupp
                   countEquations(4) == kSupplyPerDigit,
               "every sign digit has the same supply of equations");
 
-bool isEmpty(const drill::DrillView& view, std::string_view field) {
-    return view.getText(field).empty();
-}
-
-template <std::size_t N>
-bool allFilled(const drill::DrillView& view, const std::array<std::string_view, N>& fields) {
+bool allFilled(const drill::DrillView& view, std::span<const std::string_view> fields) {
     return std::none_of(fields.begin(), fields.end(),
-                        [&](std::string_view field) { return isEmpty(view, field); });
+                        [&](std::string_view field) { return view.getText(field).empty(); });
 }
 
-template <std::size_t N>
-bool contains(const std::array<std::string_view, N>& fields, std::string_view field) {
+bool contains(std::span<const std::string_view> fields, std::string_view field) {
     return std::find(fields.begin(), fields.end(), field) != fields.end();
 }
 
-double readNumber(const drill::DrillView& view, std::string_view field) {
-    return drill::parseLeadingNumber(view.getText(field));
-}
-
-// Exact comparisons: a fraction matches only in lowest terms with a positive
-// denominator, and an integer only a root that is an integer.
-bool fractionMatches(double numerator, double denominator, const Fraction& root) {
-    return numerator == root.numerator && denominator == root.denominator;
-}
-
-bool integerMatches(double value, const Fraction& root) {
-    return root.denominator == 1 && value == root.numerator;
+// Whether the entry's fields, read as their reading reads them, give the root.
+bool gives(const drill::DrillView& view, std::size_t reading, const Entry& entry,
+           const Fraction& root) {
+    std::array<double, kMostFields> values{};
+    for (std::size_t i = 0; i < entry.fields.size(); ++i) {
+        values[i] = drill::parseLeadingNumber(view.getText(entry.fields[i]));
+    }
+    return kReadings[reading].gives(std::span(values).first(entry.fields.size()), root);
 }
 
 }  // namespace
 
 const int RationalRootDrill::kEquationsPerSignDigit = kSupplyPerDigit;
 
-RationalRootDrill::RationalRootDrill(drill::DrillView& view, const drill::DrillScore& score,
-                                     drill::RandomSource& random)
-    : view_(view), score_(score), random_(random) {}
+RationalRootDrill::RationalRootDrill(const drill::DrillParts& parts)
+    : view_(parts.view), score_(parts.score), random_(parts.random) {}
 
 void RationalRootDrill::onLoad() {
     rotation_.onLoad(random_);
-    x1Mode_ = EntryMode::Fraction;
-    x2Mode_ = EntryMode::Fraction;
+    modes_ = {EntryMode::Fraction, EntryMode::Fraction};
     clearHistory();
 
     drill::sizeEquationFonts(view_);
@@ -177,9 +236,18 @@ std::span<const std::string_view> RationalRootDrill::answerFields() const {
 
 bool RationalRootDrill::answerReady(std::string_view changedField) const {
     // Hidden fields count with whatever text they hold: the modes are not asked.
-    return (contains(kFractionFraction, changedField) && allFilled(view_, kFractionFraction)) ||
-           (contains(kFractionInteger, changedField) && allFilled(view_, kFractionInteger)) ||
-           (contains(kIntegerFraction, changedField) && allFilled(view_, kIntegerFraction));
+    for (std::size_t first = 0; first < kReadings.size(); ++first) {
+        for (std::size_t second = 0; second < kReadings.size(); ++second) {
+            const Entry& one = kRoots[kFirstRoot].entries[first];
+            const Entry& other = kRoots[kSecondRoot].entries[second];
+            if (canPair(first, second) &&
+                (contains(one.fields, changedField) || contains(other.fields, changedField)) &&
+                allFilled(view_, one.fields) && allFilled(view_, other.fields)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void RationalRootDrill::newProblem() {
@@ -204,7 +272,7 @@ void RationalRootDrill::newProblem() {
 }
 
 std::string_view RationalRootDrill::firstAnswerField() const {
-    return x1Mode_ == EntryMode::Fraction ? kFirstRootNumerator : kFirstRootInteger;
+    return kRoots[kFirstRoot].entries[readingOf(modes_[kFirstRoot])].fields.front();
 }
 
 void RationalRootDrill::drawEquation() {
@@ -255,29 +323,24 @@ void RationalRootDrill::layoutEquation() {
 }
 
 drill::Verdict RationalRootDrill::checkAnswer() const {
-    const double numerator1 = readNumber(view_, kFirstRootNumerator);
-    const double denominator1 = readNumber(view_, kFirstRootDenominator);
-    const double numerator2 = readNumber(view_, kSecondRootNumerator);
-    const double denominator2 = readNumber(view_, kSecondRootDenominator);
-    const double integer1 = readNumber(view_, kFirstRootInteger);
-    const double integer2 = readNumber(view_, kSecondRootInteger);
-
-    // Every pairing of a first group with a second is tried on the current
-    // texts, visible or hidden, with the roots in either order; the two integer
-    // fields are never taken together.
-    const auto firstFraction = [&](const Fraction& root) {
-        return fractionMatches(numerator1, denominator1, root);
-    };
-    const auto secondFraction = [&](const Fraction& root) {
-        return fractionMatches(numerator2, denominator2, root);
-    };
-    const bool right = (firstFraction(x1_) && secondFraction(x2_)) ||
-                       (firstFraction(x2_) && secondFraction(x1_)) ||
-                       (integerMatches(integer1, x1_) && secondFraction(x2_)) ||
-                       (integerMatches(integer1, x2_) && secondFraction(x1_)) ||
-                       (firstFraction(x1_) && integerMatches(integer2, x2_)) ||
-                       (firstFraction(x2_) && integerMatches(integer2, x1_));
-    return right ? drill::Verdict::Right : drill::Verdict::Wrong;
+    // Every pairing of a reading of the first root with one of the second is
+    // tried on the current texts, visible or hidden, with the roots in either
+    // order.
+    const std::array<Fraction, 2> roots = {x1_, x2_};
+    for (std::size_t first = 0; first < kReadings.size(); ++first) {
+        for (std::size_t second = 0; second < kReadings.size(); ++second) {
+            if (!canPair(first, second)) {
+                continue;
+            }
+            for (std::size_t swap = 0; swap < roots.size(); ++swap) {
+                if (gives(view_, first, kRoots[kFirstRoot].entries[first], roots[swap]) &&
+                    gives(view_, second, kRoots[kSecondRoot].entries[second], roots[1 - swap])) {
+                    return drill::Verdict::Right;
+                }
+            }
+        }
+    }
+    return drill::Verdict::Wrong;
 }
 
 void RationalRootDrill::onStart() {
@@ -309,8 +372,9 @@ void RationalRootDrill::onNext() {
     // numerator.
     showFractions();
     setTogglesEnabled(true);
-    view_.setCaption(kFirstRootToggle, kToIntegerCaption);
-    view_.setCaption(kSecondRootToggle, kToIntegerCaption);
+    for (const RootControls& root : kRoots) {
+        view_.setCaption(root.toggle, kReadings[readingOf(EntryMode::Fraction)].toggleCaption);
+    }
 }
 
 void RationalRootDrill::onRight() {
@@ -323,49 +387,48 @@ void RationalRootDrill::onClick(std::string_view button) {
     if (!togglesEnabled_) {
         return;
     }
-    if (button == kFirstRootToggle) {
-        toggleRoot(x1Mode_, kFirstRootToggle, kFirstRootInteger, kFirstRootNumerator, kFirstRootBar,
-                   kFirstRootDenominator);
-    } else if (button == kSecondRootToggle) {
-        toggleRoot(x2Mode_, kSecondRootToggle, kSecondRootInteger, kSecondRootNumerator,
-                   kSecondRootBar, kSecondRootDenominator);
+    for (std::size_t root = 0; root < kRoots.size(); ++root) {
+        if (button == kRoots[root].toggle) {
+            toggleRoot(root);
+        }
     }
 }
 
-void RationalRootDrill::toggleRoot(EntryMode& mode, std::string_view toggle,
-                                   std::string_view integerField, std::string_view numerator,
-                                   std::string_view bar, std::string_view denominator) {
+void RationalRootDrill::toggleRoot(std::size_t root) {
     // Only visibility, the caption and the focus change: the hidden fields keep
     // their text, which still counts for the Check gate and the check.
-    if (mode == EntryMode::Fraction) {
-        view_.setCaption(toggle, kToFractionCaption);
-        view_.setVisible(denominator, false);
-        view_.setVisible(bar, false);
-        view_.setVisible(numerator, false);
-        view_.setEnabled(integerField, true);
-        view_.setVisible(integerField, true);
-        view_.setFocus(integerField);
-        mode = EntryMode::Integer;
-    } else {
-        view_.setCaption(toggle, kToIntegerCaption);
-        view_.setVisible(integerField, false);
-        view_.setVisible(denominator, true);
-        view_.setVisible(bar, true);
-        view_.setVisible(numerator, true);
-        view_.setFocus(numerator);
-        mode = EntryMode::Fraction;
+    const RootControls& controls = kRoots[root];
+    const std::size_t from = readingOf(modes_[root]);
+    const std::size_t to = (from + 1) % kReadings.size();
+    view_.setCaption(controls.toggle, kReadings[to].toggleCaption);
+    for (const std::string_view control : controls.entries[from].shown) {
+        view_.setVisible(control, false);
     }
+    const Entry& shown = controls.entries[to];
+    for (const std::string_view control : shown.shown) {
+        if (contains(shown.fields, control)) {
+            view_.setEnabled(control, true);
+        }
+        view_.setVisible(control, true);
+    }
+    view_.setFocus(shown.fields.front());
+    modes_[root] = static_cast<EntryMode>(to);
 }
 
 void RationalRootDrill::showFractions() {
-    x1Mode_ = EntryMode::Fraction;
-    x2Mode_ = EntryMode::Fraction;
-    view_.setVisible(kFirstRootInteger, false);
-    view_.setVisible(kSecondRootInteger, false);
-    for (const std::string_view control :
-         {kFirstRootDenominator, kFirstRootNumerator, kSecondRootNumerator, kSecondRootDenominator,
-          kFirstRootBar, kSecondRootBar}) {
-        view_.setVisible(control, true);
+    const std::size_t fraction = readingOf(EntryMode::Fraction);
+    for (std::size_t root = 0; root < kRoots.size(); ++root) {
+        modes_[root] = EntryMode::Fraction;
+        for (std::size_t reading = 0; reading < kReadings.size(); ++reading) {
+            if (reading != fraction) {
+                for (const std::string_view control : kRoots[root].entries[reading].shown) {
+                    view_.setVisible(control, false);
+                }
+            }
+        }
+        for (const std::string_view control : kRoots[root].entries[fraction].shown) {
+            view_.setVisible(control, true);
+        }
     }
 }
 

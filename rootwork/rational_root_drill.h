@@ -16,6 +16,7 @@
 namespace rootwork {
 
 // How the pupil types one root: a numerator over a denominator, or one integer.
+// Each root's toggle goes on to the next mode, from the last back to the first.
 enum class EntryMode { Fraction, Integer };
 
 // A root in lowest terms: the numerator carries the sign, the denominator is
@@ -48,8 +49,7 @@ public:
     // The different equations that pass the acceptance test for one sign digit.
     static const int kEquationsPerSignDigit;
 
-    RationalRootDrill(drill::DrillView& view, const drill::DrillScore& score,
-                      drill::RandomSource& random);
+    explicit RationalRootDrill(const drill::DrillParts& parts);
 
     void onLoad() override;
     std::span<const std::string_view> answerFields() const override;
@@ -74,8 +74,8 @@ public:
     Equation equation() const { return equation_; }
     Fraction x1() const { return x1_; }
     Fraction x2() const { return x2_; }
-    EntryMode x1Mode() const { return x1Mode_; }
-    EntryMode x2Mode() const { return x2Mode_; }
+    EntryMode x1Mode() const { return modes_[0]; }
+    EntryMode x2Mode() const { return modes_[1]; }
     const drill::SignPatternRotation& signPatterns() const { return rotation_; }
     // The equations solved since the history was last cleared, oldest first.
     std::span<const Equation> history() const;
@@ -88,8 +88,8 @@ private:
     bool supplyExhausted(drill::Int16 signDigit) const;
     void clearHistory();
     void captionCoefficients();
-    void toggleRoot(EntryMode& mode, std::string_view toggle, std::string_view integerField,
-                    std::string_view numerator, std::string_view bar, std::string_view denominator);
+    // Switches the root, 0 for x1 and 1 for x2, to its next way of typing.
+    void toggleRoot(std::size_t root);
     void showFractions();
     void setTogglesEnabled(bool enabled);
 
@@ -105,8 +105,8 @@ private:
     Equation equation_;
     Fraction x1_;
     Fraction x2_;
-    EntryMode x1Mode_ = EntryMode::Fraction;
-    EntryMode x2Mode_ = EntryMode::Fraction;
+    // How x1 and x2 are typed.
+    std::array<EntryMode, 2> modes_ = {EntryMode::Fraction, EntryMode::Fraction};
     bool togglesEnabled_ = false;
 
     // The current stretch of the history, with the sign digit of each equation.

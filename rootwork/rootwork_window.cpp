@@ -15,14 +15,7 @@ using drill::FrameChange;
 using drill::kBold;
 using drill::kNormal;
 using drill::kSystemColour;
-
-// Every label is opaque in the window's own pink, so its box does not show.
-constexpr drill::Colour kPink = drill::kFormBack;
-constexpr drill::Colour kPurple = 0x00800080;
-constexpr drill::Colour kBlue = 0x00FF0000;
-constexpr drill::Colour kDarkRed = 0x000000C0;
-constexpr drill::Colour kAnswerBack = 0x00FFFFC0;
-constexpr drill::Colour kBlackText = 0x00000000;
+using namespace drill::colours;
 
 constexpr drill::ShapeForm kBar = drill::ShapeForm::RoundedRectangle;
 
@@ -73,16 +66,16 @@ constexpr std::array kControls = {
     // Root x1: its toggle, numerator over bar over denominator, and the integer
     // field in the middle of the same place.
     ControlSpec{"Command4", Button,  "", 4560, 4800, 1575,  345, kSystemColour, kSystemColour, "Arial",     8.25,  kNormal, false, false, "Целый?",            Centre, false, true,  false, 28},
-    ControlSpec{"Text7",    TextBox, "", 4920, 5160,  855,  555, kAnswerBack, kBlackText,    "Arial",       18,    kBold,   false, false, "",                  Centre, false, true,  false, 31},
+    ControlSpec{"Text7",    TextBox, "", 4920, 5160,  855,  555, kLightCyan,  kBlackText,    "Arial",       18,    kBold,   false, false, "",                  Centre, false, true,  false, 31},
     ControlSpec{"Shape2",   Shape,   "", 4800, 5776, 1095,  120, kBlue,       kBlue,         "",            0,     kNormal, false, false, "",                  Centre, false, true,  true,  -1, false, kBar, 1},
-    ControlSpec{"Text6",    TextBox, "", 4920, 5975,  855,  555, kAnswerBack, kSystemColour, "Arial",       18,    kBold,   false, false, "",                  Centre, false, true,  false, 30},
-    ControlSpec{"Text4",    TextBox, "", 4920, 5520,  840,  615, kAnswerBack, kBlackText,    "Arial",       18,    kBold,   false, false, "",                  Centre, false, false, false,  1},
+    ControlSpec{"Text6",    TextBox, "", 4920, 5975,  855,  555, kLightCyan,  kSystemColour, "Arial",       18,    kBold,   false, false, "",                  Centre, false, true,  false, 30},
+    ControlSpec{"Text4",    TextBox, "", 4920, 5520,  840,  615, kLightCyan,  kBlackText,    "Arial",       18,    kBold,   false, false, "",                  Centre, false, false, false,  1},
     // Root x2, laid out as x1.
     ControlSpec{"Command5", Button,  "", 7800, 4800, 1575,  345, kSystemColour, kSystemColour, "Arial",     8.25,  kNormal, false, false, "Целый?",            Centre, false, true,  false, 29},
-    ControlSpec{"Text8",    TextBox, "", 8160, 5160,  855,  555, kAnswerBack, kSystemColour, "Arial",       18,    kBold,   false, false, "",                  Centre, false, true,  false, 32},
+    ControlSpec{"Text8",    TextBox, "", 8160, 5160,  855,  555, kLightCyan,  kSystemColour, "Arial",       18,    kBold,   false, false, "",                  Centre, false, true,  false, 32},
     ControlSpec{"Shape3",   Shape,   "", 8040, 5776, 1095,  120, kBlue,       kBlue,         "",            0,     kNormal, false, false, "",                  Centre, false, false, true,  -1, false, kBar, 1},
-    ControlSpec{"Text9",    TextBox, "", 8160, 5975,  855,  555, kAnswerBack, kSystemColour, "Arial",       18,    kBold,   false, false, "",                  Centre, false, true,  false, 33},
-    ControlSpec{"Text5",    TextBox, "", 8160, 5520,  840,  615, kAnswerBack, kSystemColour, "Arial",       18,    kBold,   false, false, "",                  Centre, false, false, false,  2},
+    ControlSpec{"Text9",    TextBox, "", 8160, 5975,  855,  555, kLightCyan,  kSystemColour, "Arial",       18,    kBold,   false, false, "",                  Centre, false, true,  false, 33},
+    ControlSpec{"Text5",    TextBox, "", 8160, 5520,  840,  615, kLightCyan,  kSystemColour, "Arial",       18,    kBold,   false, false, "",                  Centre, false, false, false,  2},
 };
 // clang-format on
 

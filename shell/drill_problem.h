@@ -6,7 +6,20 @@
 
 namespace drill {
 
+class DrillScore;
+class DrillView;
+class RandomSource;
+
 enum class Verdict { Wrong, Right };
+
+// What a drill is made from: the window's view, read access to the score and
+// the random source, all three of which outlive it. A drill keeps the ones it
+// uses.
+struct DrillParts {
+    DrillView& view;
+    const DrillScore& score;
+    RandomSource& random;
+};
 
 // The operations a drill offers the cycle. The drill acts on the window only
 // through the DrillView it was made with.

@@ -12,42 +12,33 @@ namespace {
 
 using enum ControlKind;
 using enum Align;
-
-constexpr Colour kPink = kFormBack;
-constexpr Colour kCyanButton = 0x00FFFF80;
-constexpr Colour kGreen = 0x0000C000;
-constexpr Colour kCounterBack = 0x00C0FFC0;
-constexpr Colour kBlackText = 0x00000000;
-constexpr Colour kClockFore = 0x000040C0;
-constexpr Colour kDarkRed = 0x000000C0;
-constexpr Colour kTotalBack = 0x00C0FFFF;
-constexpr Colour kRed = 0x000000FF;
+using namespace colours;
 
 // clang-format off
 constexpr std::array kFrame = {
 //  name        kind     parent    left   top  width height back         fore           face             size   weight  ital   under  caption               align   auto   vis    enab   tab
     ControlSpec{"Timer1",   Timer,   "",          0,    0,    0,    0, kPink,       kSystemColour, "",              0,     kNormal, false, false, "",                  Left,   false, true,  true,  -1, false, ShapeForm::None, 0, kTickMilliseconds},
-    ControlSpec{"Command2", Button,  "",        120, 6480, 1575,  555, kCyanButton, kSystemColour, "Arial",         14.25, kBold,   false, false, "Старт",             Centre, false, true,  true,  23, true},
-    ControlSpec{"Command1", Button,  "",      10080, 6480, 1575,  555, kCyanButton, kSystemColour, "Arial",         14.25, kBold,   false, false, "Проверка",          Centre, false, true,  true,   0},
+    ControlSpec{"Command2", Button,  "",        120, 6480, 1575,  555, kCyan,       kSystemColour, "Arial",         14.25, kBold,   false, false, "Старт",             Centre, false, true,  true,  23, true},
+    ControlSpec{"Command1", Button,  "",      10080, 6480, 1575,  555, kCyan,       kSystemColour, "Arial",         14.25, kBold,   false, false, "Проверка",          Centre, false, true,  true,   0},
     ControlSpec{"Command3", Button,  "",      10080, 6480, 1575,  555, kGreen,      kSystemColour, "Arial",         14.25, kBold,   false, false, "Дальше",            Centre, false, false, true,  25},
     ControlSpec{"Frame1",   Frame,   "",        120, 7320, 11655, 855, kPink,       kSystemColour, "",              0,     kNormal, false, false, "",                  Left,   false, true,  true,  -1},
     ControlSpec{"Label1",   Label,   "Frame1",  360,  360, 2055,  375, kPink,       kSystemColour, "MS Sans Serif", 12,    kBold,   false, false, "Решено всего:",     Right,  false, true,  true,  -1},
-    ControlSpec{"Text1",    TextBox, "Frame1", 2640,  240,  735,  495, kCounterBack, kBlackText,      "MS Sans Serif", 13.5,  kBold,   false, false, "0",                 Centre, false, true,  false,  3},
+    ControlSpec{"Text1",    TextBox, "Frame1", 2640,  240,  735,  495, kPaleGreen,   kBlackText,      "MS Sans Serif", 13.5,  kBold,   false, false, "0",                 Centre, false, true,  false,  3},
     ControlSpec{"Label2",   Label,   "Frame1", 3840,  360, 2535,  375, kPink,       kSystemColour, "MS Sans Serif", 12,    kBold,   false, false, "С первой попытки:", Left,   false, true,  true,  -1},
-    ControlSpec{"Text2",    TextBox, "Frame1", 6360,  240,  735,  495, kCounterBack, kBlackText,      "MS Sans Serif", 13.5,  kBold,   false, false, "0",                 Centre, false, true,  false,  4},
+    ControlSpec{"Text2",    TextBox, "Frame1", 6360,  240,  735,  495, kPaleGreen,   kBlackText,      "MS Sans Serif", 13.5,  kBold,   false, false, "0",                 Centre, false, true,  false,  4},
     ControlSpec{"Label3",   Label,   "Frame1", 7560,  360, 2775,  375, kPink,       kSystemColour, "MS Sans Serif", 12,    kBold,   false, false, "Ошибочных попыток:", Left,  false, true,  true,  -1},
-    ControlSpec{"Text3",    TextBox, "Frame1",10440,  240,  735,  495, kCounterBack, kBlackText,      "MS Sans Serif", 13.5,  kBold,   false, false, "0",                 Centre, false, true,  false,  5},
+    ControlSpec{"Text3",    TextBox, "Frame1",10440,  240,  735,  495, kPaleGreen,   kBlackText,      "MS Sans Serif", 13.5,  kBold,   false, false, "0",                 Centre, false, true,  false,  5},
     // The problem clock: minutes, their unit, seconds, their unit.
-    ControlSpec{"Label15",  Label,   "",          0,  240,  495,  375, kPink,       kClockFore,    "Arial",         15.75, kBold,   false, false, "0",                 Right,  false, true,  true,  -1},
-    ControlSpec{"Label14",  Label,   "",        600,  240,  615,  375, kPink,       kClockFore,    "Arial",         15.75, kBold,   false, false, "мин",               Centre, false, true,  true,  -1},
-    ControlSpec{"Label13",  Label,   "",       1200,  240,  495,  375, kPink,       kClockFore,    "Arial",         15.75, kBold,   false, false, "00",                Right,  false, true,  true,  -1},
-    ControlSpec{"Label10",  Label,   "",       1680,  240,  615,  375, kPink,       kClockFore,    "Arial",         15.75, kBold,   false, false, "сек",               Centre, false, true,  true,  -1},
+    ControlSpec{"Label15",  Label,   "",          0,  240,  495,  375, kPink,       kOrange,       "Arial",         15.75, kBold,   false, false, "0",                 Right,  false, true,  true,  -1},
+    ControlSpec{"Label14",  Label,   "",        600,  240,  615,  375, kPink,       kOrange,       "Arial",         15.75, kBold,   false, false, "мин",               Centre, false, true,  true,  -1},
+    ControlSpec{"Label13",  Label,   "",       1200,  240,  495,  375, kPink,       kOrange,       "Arial",         15.75, kBold,   false, false, "00",                Right,  false, true,  true,  -1},
+    ControlSpec{"Label10",  Label,   "",       1680,  240,  615,  375, kPink,       kOrange,       "Arial",         15.75, kBold,   false, false, "сек",               Centre, false, true,  true,  -1},
     // The total clock: heading, minutes, their unit, seconds, their unit.
     ControlSpec{"Label16",  Label,   "",        120,  960, 2415,  375, kPink,       kDarkRed,      "Courier New",   12,    kBold,   false, true,  "Суммарное время:",  Left,   false, true,  true,  -1},
-    ControlSpec{"Label20",  Label,   "",        120, 1440,  375,  375, kTotalBack,  kRed,          "Arial",         15.75, kBold,   false, false, "0",                 Right,  false, true,  true,  -1},
-    ControlSpec{"Label19",  Label,   "",        480, 1440,  735,  375, kTotalBack,  kRed,          "Arial",         15.75, kBold,   false, false, "мин",               Right,  false, true,  true,  -1},
-    ControlSpec{"Label18",  Label,   "",       1200, 1440,  495,  375, kTotalBack,  kRed,          "Arial",         15.75, kBold,   false, false, "00",                Right,  false, true,  true,  -1},
-    ControlSpec{"Label17",  Label,   "",       1680, 1440,  615,  375, kTotalBack,  kRed,          "Arial",         15.75, kBold,   false, false, "сек",               Centre, false, true,  true,  -1},
+    ControlSpec{"Label20",  Label,   "",        120, 1440,  375,  375, kPaleYellow, kRed,          "Arial",         15.75, kBold,   false, false, "0",                 Right,  false, true,  true,  -1},
+    ControlSpec{"Label19",  Label,   "",        480, 1440,  735,  375, kPaleYellow, kRed,          "Arial",         15.75, kBold,   false, false, "мин",               Right,  false, true,  true,  -1},
+    ControlSpec{"Label18",  Label,   "",       1200, 1440,  495,  375, kPaleYellow, kRed,          "Arial",         15.75, kBold,   false, false, "00",                Right,  false, true,  true,  -1},
+    ControlSpec{"Label17",  Label,   "",       1680, 1440,  615,  375, kPaleYellow, kRed,          "Arial",         15.75, kBold,   false, false, "сек",               Centre, false, true,  true,  -1},
     // Mean mark, the note beside the grade, the frame behind the grade, the grade.
     ControlSpec{"Label6",   Label,   "",       4020,  960,  315,  615, kPink,       0x00FF80FF,    "Arial",         26.25, kBold,   false, false, "0",                 Centre, true,  true,  true,  -1},
     ControlSpec{"Label5",   Label,   "",       7590, 1080, 2940,  330, 0x00FFC0C0,  0x00004080,    "Courier New",   14.25, kBold,   false, false, "+ мнение учителя!", Centre, true,  true,  true,  -1},

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "shell/colours.h"
 #include "shell/control_spec.h"
 
 namespace drill {
@@ -11,7 +12,7 @@ namespace drill {
 // The window Form1, the same in every program.
 inline constexpr int kClientWidthTwips = 11880;
 inline constexpr int kClientHeightTwips = 8520;
-inline constexpr Colour kFormBack = 0x00FFC0FF;
+inline constexpr Colour kFormBack = colours::kPink;
 inline constexpr int kTickMilliseconds = 1000;
 
 // The shared controls as Termspot has them; the other programs list their

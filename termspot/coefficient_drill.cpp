@@ -14,11 +14,12 @@ namespace {
 
 namespace row = drill::row;
 
-constexpr std::string_view kText4 = "Text4";
-constexpr std::string_view kText5 = "Text5";
-constexpr std::string_view kText6 = "Text6";
+// The pupil types a, b and c into three fields.
+constexpr std::string_view kCoefficientA = "Text4";
+constexpr std::string_view kCoefficientB = "Text5";
+constexpr std::string_view kCoefficientC = "Text6";
 
-constexpr std::array kAnswerFields = {kText4, kText5, kText6};
+constexpr std::array kAnswerFields = {kCoefficientA, kCoefficientB, kCoefficientC};
 
 // clang-format off
 constexpr std::array<std::array<std::string_view, 7>, 6> kOrderLabels = {{
@@ -40,21 +41,6 @@ constexpr drill::Int16 kOrders = 6;
 constexpr int kFirstDivisor = 2;
 constexpr int kLastDivisor = 8;
 
-// A value's decimal text after a "+". The digits are appended to the sign:
-// GCC 12 at -O3 warns falsely when a text is put in front of another
-// (-Wrestrict, GCC bug 105329).
-std::string plusText(drill::Int16 value) {
-    std::string text = "+";
-    text += drill::decimalText(value);
-    return text;
-}
-
-// The caption a coefficient gets before the signs of 1 and -1 are settled: its
-// decimal text, with a "+" before a value above 1.
-std::string signedText(drill::Int16 value) {
-    return value <= 0 || value == 1 ? drill::decimalText(value) : plusText(value);
-}
-
 // The seven equation labels of an order, left to right.
 std::span<const std::string_view> labelsInOrder(TermOrder order) {
     return kOrderLabels[static_cast<std::size_t>(order) - 1];
@@ -62,9 +48,8 @@ std::span<const std::string_view> labelsInOrder(TermOrder order) {
 
 }  // namespace
 
-CoefficientDrill::CoefficientDrill(drill::DrillView& view, const drill::DrillScore& /*score*/,
-                                   drill::RandomSource& random)
-    : view_(view), random_(random) {}
+CoefficientDrill::CoefficientDrill(const drill::DrillParts& parts)
+    : view_(parts.view), random_(parts.random) {}
 
 void CoefficientDrill::onLoad() {
     drill::sizeEquationFonts(view_);
@@ -92,7 +77,7 @@ void CoefficientDrill::newProblem() {
 
 std::string_view CoefficientDrill::firstAnswerField() const {
     // a comes first whichever term leads the row.
-    return kText4;
+    return kCoefficientA;
 }
 
 void CoefficientDrill::drawCoefficients() {
@@ -124,27 +109,24 @@ void CoefficientDrill::reduceCommonFactors() {
 }
 
 void CoefficientDrill::captionCoefficients() {
-    // Later captions overwrite earlier ones: zero terms go empty and the
-    // coefficients 1 and -1 of a·x² and b·x keep only their sign.
-    view_.setCaption(row::kX, "x");
-    view_.setCaption(row::kA, signedText(a_));
-    view_.setCaption(row::kB, signedText(b_));
-    view_.setCaption(row::kC, c_ <= 0 ? drill::decimalText(c_) : plusText(c_));
+    // Every term carries its sign until layoutEquation takes the leading "+"
+    // away; a coefficient of 1 or -1 before an x shows its sign alone, and a zero
+    // term goes empty.
+    view_.setCaption(row::kA, drill::termCaption(a_));
     if (b_ == 0) {
         view_.setCaption(row::kB, "");
         view_.setCaption(row::kX, "");
         view_.setWidth(row::kB, kEmptyTermTwips);
         view_.setWidth(row::kX, kEmptyTermTwips);
+    } else {
+        view_.setCaption(row::kB, drill::termCaption(b_));
+        view_.setCaption(row::kX, "x");
     }
     if (c_ == 0) {
         view_.setCaption(row::kC, "");
         view_.setWidth(row::kC, kEmptyTermTwips);
-    }
-    if (a_ == 1 || a_ == -1) {
-        view_.setCaption(row::kA, drill::termCaption(a_));
-    }
-    if (b_ == 1 || b_ == -1) {
-        view_.setCaption(row::kB, drill::termCaption(b_));
+    } else {
+        view_.setCaption(row::kC, drill::constantCaption(c_));
     }
 }
 
@@ -182,9 +164,12 @@ void CoefficientDrill::onStart() {
 drill::Verdict CoefficientDrill::checkAnswer() const {
     // All three fields are read every time; a typed value counts only when it is
     // exactly the coefficient.
-    const bool aRight = drill::parseLeadingNumber(view_.getText(kText4)) == static_cast<double>(a_);
-    const bool bRight = drill::parseLeadingNumber(view_.getText(kText5)) == static_cast<double>(b_);
-    const bool cRight = drill::parseLeadingNumber(view_.getText(kText6)) == static_cast<double>(c_);
+    const bool aRight =
+        drill::parseLeadingNumber(view_.getText(kCoefficientA)) == static_cast<double>(a_);
+    const bool bRight =
+        drill::parseLeadingNumber(view_.getText(kCoefficientB)) == static_cast<double>(b_);
+    const bool cRight =
+        drill::parseLeadingNumber(view_.getText(kCoefficientC)) == static_cast<double>(c_);
     return aRight && bRight && cRight ? drill::Verdict::Right : drill::Verdict::Wrong;
 }
 

@@ -20,8 +20,7 @@ enum class TermOrder { BCA = 1, BAC, ABC, ACB, CBA, CAB };
 // orders, whose three coefficients the pupil types into Text4, Text5 and Text6.
 class CoefficientDrill final : public drill::DrillProblem {
 public:
-    CoefficientDrill(drill::DrillView& view, const drill::DrillScore& score,
-                     drill::RandomSource& random);
+    explicit CoefficientDrill(const drill::DrillParts& parts);
 
     void onLoad() override;
     std::span<const std::string_view> answerFields() const override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/qt/drill_window.h"
+#include "shell/qt/drill_app.h"
 #include "termspot/coefficient_drill.h"
 #include "termspot/termspot_window.h"
 

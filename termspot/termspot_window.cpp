@@ -13,12 +13,7 @@ using enum drill::Align;
 using drill::ControlSpec;
 using drill::kBold;
 using drill::kSystemColour;
-
-// Every label is opaque in the window's own pink, so its box does not show.
-constexpr drill::Colour kPink = drill::kFormBack;
-constexpr drill::Colour kPurple = 0x00800080;
-constexpr drill::Colour kBlue = 0x00FF0000;
-constexpr drill::Colour kAnswerBack = 0x00FFFFC0;
+using namespace drill::colours;
 
 // clang-format off
 constexpr std::array kControls = {
@@ -35,11 +30,11 @@ constexpr std::array kControls = {
     ControlSpec{"Lbl0",   Label,   "", 8640, 3600,  1680, 1590, kPink,       kBlue,         "Courier New",   69.75, kBold, false, false, "=0",                       Centre, true,  true, true, -1},
     // The answer row: a=, b=, c= and their boxes; Tab leads from a to b to c.
     ControlSpec{"Label8", Label,   "", 2040, 5160,  1215, 1095, kPink,       kBlue,         "Antiqua",       48,    kBold, true,  false, "a=",                       Left,   true,  true, true, -1},
-    ControlSpec{"Text4",  TextBox, "", 3240, 5400,   840,  615, kAnswerBack, kSystemColour, "MS Sans Serif", 18,    kBold, false, false, "",                         Centre, false, true, true,  1},
+    ControlSpec{"Text4",  TextBox, "", 3240, 5400,   840,  615, kLightCyan,  kSystemColour, "MS Sans Serif", 18,    kBold, false, false, "",                         Centre, false, true, true,  1},
     ControlSpec{"Label11",Label,   "", 5040, 5160,  1140, 1095, kPink,       kBlue,         "Antiqua",       48,    kBold, true,  false, "b=",                       Left,   true,  true, true, -1},
-    ControlSpec{"Text5",  TextBox, "", 6360, 5400,   840,  615, kAnswerBack, kSystemColour, "MS Sans Serif", 18,    kBold, false, false, "",                         Centre, false, true, true,  2},
+    ControlSpec{"Text5",  TextBox, "", 6360, 5400,   840,  615, kLightCyan,  kSystemColour, "MS Sans Serif", 18,    kBold, false, false, "",                         Centre, false, true, true,  2},
     ControlSpec{"Label9", Label,   "", 8280, 5160,  1140, 1095, kPink,       kBlue,         "Antiqua",       48,    kBold, true,  false, "c=",                       Left,   false, true, true, -1},
-    ControlSpec{"Text6",  TextBox, "", 9600, 5400,   840,  615, kAnswerBack, kSystemColour, "MS Sans Serif", 18,    kBold, false, false, "",                         Centre, false, true, true, 27},
+    ControlSpec{"Text6",  TextBox, "", 9600, 5400,   840,  615, kLightCyan,  kSystemColour, "MS Sans Serif", 18,    kBold, false, false, "",                         Centre, false, true, true, 27},
 };
 // clang-format on
 

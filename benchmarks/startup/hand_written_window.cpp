@@ -26,7 +26,7 @@
 #include <limits>
 
 #include "benchmarks/startup/quit_after_first_paint.h"
-#include "shell/qt/drill_window.h"
+#include "shell/qt/drill_app.h"
 
 namespace {
 

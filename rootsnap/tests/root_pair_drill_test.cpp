@@ -111,7 +111,7 @@ protected:
         const auto [a, b] = nthPair(freshUses[static_cast<std::size_t>(digit)]++);
         make({a, b});
         next();
-        if ((k + 1) % RootPairDrill::kStretchLength == 0) {
+        if ((k + 1) % RootPairDrill::kHistoryStretch == 0) {
             freshUses.fill(0);
         }
     }
@@ -119,7 +119,7 @@ protected:
     FakeDrillView view{drill::windowControls(windowDesign())};
     drill::DrillScore score{view, ","};
     ScriptedRandom random;
-    RootPairDrill rootDrill{view, score, random};
+    RootPairDrill rootDrill{{view, score, random}};
     int row = 1;  // 1234: the problems of a block take the digits 2, 3, 4, 1
     std::array<int, 5> freshUses{};
 };
@@ -266,7 +266,7 @@ TEST(RootPairDrillFonts, RowTakesTheSizeReadBackFromLblxx) {
     NearestSizeView view{drill::windowControls(windowDesign())};
     const drill::DrillScore score{view, ","};
     ScriptedRandom random{ScriptedRandom::drawFor(1, 24)};
-    RootPairDrill rootDrill{view, score, random};
+    RootPairDrill rootDrill{{view, score, random}};
     rootDrill.onLoad();
     for (const std::string_view label : {"Lblx", "Lbla", "Lblb", "Lblc", "Lbl0"}) {
         EXPECT_DOUBLE_EQ(view.getFontSize(label), 54.5) << label;
@@ -337,7 +337,7 @@ TEST(RootPairDrillFields, Answers) {
     FakeDrillView view{drill::windowControls(windowDesign())};
     const drill::DrillScore score{view, ","};
     ScriptedRandom random;
-    const RootPairDrill rootDrill{view, score, random};
+    const RootPairDrill rootDrill{{view, score, random}};
     using Fields = std::vector<std::string_view>;
     const auto list = [](std::span<const std::string_view> fields) {
         return Fields(fields.begin(), fields.end());
@@ -398,7 +398,7 @@ template <class Random>
 struct Window {
     template <class... RandomArgs>
     explicit Window(RandomArgs&&... randomArgs)
-        : program(windowDesign(), std::forward<RandomArgs>(randomArgs)...) {}
+        : random(std::forward<RandomArgs>(randomArgs)...), program(windowDesign(), random) {}
 
     // Types both roots and clicks Check.
     void answer(std::string_view text4, std::string_view text5) {
@@ -408,12 +408,12 @@ struct Window {
         cycle.click("Command1");
     }
 
-    drill::testing::ProgramOnFakeView<RootPairDrill, FakeDrillView, Random> program;
+    Random random;
+    drill::testing::ProgramOnFakeView<RootPairDrill, FakeDrillView> program;
     FakeDrillView& view = program.view();
     const drill::DrillScore& score = program.score();
     RootPairDrill& rootDrill = program.drill();
     drill::DrillCycle& cycle = program.cycle();
-    Random& random = program.random();
 };
 
 // Started on x² + x - 12 = 0, the first problem of the row that starts 1324.
@@ -594,7 +594,7 @@ TEST_P(LongRunTest, TwoThousandProblemsKeepEveryRule) {
         }
         ASSERT_EQ(window.cycle.state(), drill::CycleState::Solved) << "problem " << k;
         window.cycle.click("Command3");
-        if ((k + 1) % RootPairDrill::kStretchLength == 0) {
+        if ((k + 1) % RootPairDrill::kHistoryStretch == 0) {
             stretch.clear();
         }
     }
@@ -612,7 +612,7 @@ TEST(RootPairDrillLimits, RunFarPastTheLargestProblemNumberEnds) {
     drill::DrillScore score{view, ","};
     drill::TwisterRandomSource random;
     random.seed(7);
-    RootPairDrill rootDrill{view, score, random};
+    RootPairDrill rootDrill{{view, score, random}};
     rootDrill.onLoad();
     for (int k = 1; k <= 33000; ++k) {
         rootDrill.newProblem();

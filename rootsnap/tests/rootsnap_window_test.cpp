@@ -10,6 +10,7 @@
 
 #include "rootsnap/root_pair_drill.h"
 #include "shell/equation_row.h"
+#include "shell/testing/program_on_fake_view.h"
 #include "shell/window_frame.h"
 
 namespace rootsnap {
@@ -125,7 +126,8 @@ TEST(RootsnapWindow, HoldsEveryControlTheDrillNames) {
     for (const std::string_view name : drill::row::kGeneralForm) {
         EXPECT_NE(find(table, name), nullptr) << name;
     }
-    for (const std::string_view name : {controls::kText4, controls::kText5}) {
+    drill::testing::ProgramOnFakeView<RootPairDrill> program(windowDesign());
+    for (const std::string_view name : program.drill().answerFields()) {
         EXPECT_NE(find(table, name), nullptr) << name;
     }
 }

@@ -25,7 +25,7 @@ struct DrillUnderTest {
     FakeDrillView view{drill::windowControls(windowDesign())};
     drill::DrillScore score{view, ","};
     Random random;
-    RationalRootDrill drill{view, score, random};
+    RationalRootDrill drill{{view, score, random}};
 
     // The load as the cycle runs it, then the answer fields enabled as Start
     // enables them.
@@ -49,10 +49,10 @@ struct DrillUnderTest {
 // The whole program on a fake window: the real cycle, score and clocks.
 template <class Random = EndlessScript>
 struct CycleUnderTest {
-    drill::testing::ProgramOnFakeView<RationalRootDrill, FakeDrillView, Random> program{
-        windowDesign()};
+    Random random;
+    drill::testing::ProgramOnFakeView<RationalRootDrill, FakeDrillView> program{windowDesign(),
+                                                                                random};
     FakeDrillView& view = program.view();
-    Random& random = program.random();
     const drill::DrillScore& score = program.score();
     RationalRootDrill& drill = program.drill();
     drill::DrillCycle& cycle = program.cycle();

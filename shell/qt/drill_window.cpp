@@ -3,19 +3,13 @@
 
 #include <QFile>
 #include <QFont>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPalette>
-#include <QStyle>
-#include <QTime>
 
-#include <mutex>
 #include <optional>
 
 #include "shell/qt/control_builder.h"
-#include "shell/qt/drill_style.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/widget_drill_view.h"
 #include "shell/window_frame.h"
@@ -26,23 +20,6 @@ namespace {
 // A title bar with minimise and close and no maximise; the border still resizes.
 constexpr Qt::WindowFlags kFormFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
-// Faces the window tables name that Linux desktops lack, mapped to faces of
-// about the same width, so that fixed-size labels still hold their captions.
-// Faces with a metric twin (Arial, Courier New) are matched by the system
-// already.
-void installFontSubstitutes() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                    QStringLiteral("Liberation Sans")});
-        // An antiqua is a roman serif face.
-        QFont::insertSubstitutions(QStringLiteral("Antiqua"), {QStringLiteral("Book Antiqua"),
-                                                               QStringLiteral("Palatino Linotype"),
-                                                               QStringLiteral("Liberation Serif")});
-    });
-}
 
 // The window takes the icon named by the program's desktop id (the id the
 // application is known by: prepareApplication) from the icon theme where the
@@ -82,29 +59,7 @@ std::optional<QFont> answerFieldFont(const std::vector<drill::ControlSpec>& rows
 
 }  // namespace
 
-void prepareApplication(QApplication& app) {
-    // The application takes the style over.
-    QApplication::setStyle(new DrillStyle);
-    app.setPalette(QApplication::style()->standardPalette());
-    installFontSubstitutes();
-}
-
-void prepareApplication(QApplication& app, const drill::WindowDesign& design) {
-    prepareApplication(app);
-    // The desktop finds the program's entry, and with it its name and icon, by
-    // the application id. It is set before the window is first shown, when a
-    // Wayland compositor reads it.
-    if (!design.desktopId.empty()) {
-        QGuiApplication::setDesktopFileName(toQString(design.desktopId));
-    }
-}
-
 DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
-    : DrillWindow(design, LoadFollows{}, parent) {
-    loaded();
-}
-
-DrillWindow::DrillWindow(const drill::WindowDesign& design, LoadFollows, QWidget* parent)
     : QWidget(parent, kFormFlags) {
     setObjectName(QStringLiteral("Form1"));
     if (!design.desktopId.empty()) {
@@ -134,24 +89,12 @@ DrillWindow::DrillWindow(const drill::WindowDesign& design, LoadFollows, QWidget
 
 DrillWindow::~DrillWindow() = default;
 
-void DrillWindow::loaded() {
-    view_->releaseFitting();
-}
-
 drill::DrillView& DrillWindow::view() {
     return *view_;
 }
 
-void DrillWindow::connectCycle(drill::DrillCycle& cycle) {
-    disconnectCycle();
-    cycleConnections_ = view_->connectCycle(cycle, this);
-}
-
-void DrillWindow::disconnectCycle() {
-    for (const QMetaObject::Connection& connection : cycleConnections_) {
-        disconnect(connection);
-    }
-    cycleConnections_.clear();
+void DrillWindow::connectCycle(drill::DrillCycle& cycle, const QObject& context) {
+    view_->connectCycle(cycle, context);
 }
 
 void DrillWindow::keyPressEvent(QKeyEvent* event) {
@@ -165,17 +108,13 @@ void DrillWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void DrillWindow::showEvent(QShowEvent* event) {
-    loaded();
-    QWidget::showEvent(event);
-}
-
-std::uint32_t secondsSinceMidnight() {
-    return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000);
-}
-
-std::string systemDecimalSeparator() {
-    return QLocale::system().decimalPoint().toStdString();
+void DrillWindow::setVisible(bool visible) {
+    // Before the window and its children are shown, so that each label is
+    // placed once, while nothing of it is on screen yet.
+    if (visible) {
+        view_->fitPendingLabels();
+    }
+    QWidget::setVisible(visible);
 }
 
 }  // namespace drillqt

@@ -44,32 +44,28 @@ WidgetDrillView::WidgetDrillView(std::span<const BuiltControl> built) {
         index_.emplace(control.name, controls_.size());
         controls_.push_back(std::move(control));
     }
-    // Every self-sizing label is measured once its size is needed or the
-    // fitting is released.
+    // Every self-sizing label is measured once its size is read or its window
+    // shows.
     for (Control& control : controls_) {
         captionChanged(control);
     }
 }
 
-std::vector<QMetaObject::Connection> WidgetDrillView::connectCycle(drill::DrillCycle& cycle,
-                                                                   QObject* context) const {
-    std::vector<QMetaObject::Connection> connections;
+void WidgetDrillView::connectCycle(drill::DrillCycle& cycle, const QObject& context) const {
     for (const Control& control : controls_) {
         const std::string name = control.name;
         if (control.button != nullptr) {
-            connections.push_back(QObject::connect(control.button, &QPushButton::clicked, context,
-                                                   [&cycle, name] { cycle.click(name); }));
+            QObject::connect(control.button, &QPushButton::clicked, &context,
+                             [&cycle, name] { cycle.click(name); });
         }
         if (control.edit != nullptr) {
-            connections.push_back(QObject::connect(control.edit, &QLineEdit::textChanged, context,
-                                                   [&cycle, name] { cycle.textChanged(name); }));
+            QObject::connect(control.edit, &QLineEdit::textChanged, &context,
+                             [&cycle, name] { cycle.textChanged(name); });
         }
     }
     if (timer_ != nullptr) {
-        connections.push_back(
-            QObject::connect(timer_, &QTimer::timeout, context, [&cycle] { cycle.tick(); }));
+        QObject::connect(timer_, &QTimer::timeout, &context, [&cycle] { cycle.tick(); });
     }
-    return connections;
 }
 
 std::vector<std::string> WidgetDrillView::controlNames() const {
@@ -95,24 +91,15 @@ const WidgetDrillView::Control* WidgetDrillView::find(std::string_view name) con
     return found == index_.end() ? nullptr : &controls_[found->second];
 }
 
-WidgetDrillView::Control* WidgetDrillView::find(std::string_view name) {
+std::size_t WidgetDrillView::indexOf(std::string_view name) const {
     const auto found = index_.find(name);
-    return found == index_.end() ? nullptr : &controls_[found->second];
-}
-
-WidgetDrillView::Control& WidgetDrillView::require(std::string_view name) {
-    Control* control = find(name);
-    if (control == nullptr) {
+    if (found == index_.end()) {
         throw std::out_of_range("DrillView: the window has no control named " + std::string(name));
     }
-    return *control;
+    return found->second;
 }
 
-const WidgetDrillView::Control& WidgetDrillView::require(std::string_view name) const {
-    return const_cast<WidgetDrillView*>(this)->require(name);
-}
-
-void WidgetDrillView::place(Control& control) {
+void WidgetDrillView::place(const Control& control) {
     if (control.widget != nullptr) {
         control.widget->setGeometry(toPixels(control.left), toPixels(control.top),
                                     toPixels(control.width), toPixels(control.height));
@@ -123,14 +110,16 @@ void WidgetDrillView::captionChanged(Control& control) {
     if (!control.autoSize || control.label == nullptr) {
         return;
     }
-    if (fittingHeld_) {
-        control.fitPending = true;
-    } else {
+    // A window not shown yet draws nothing, and its program's load may still
+    // change the label's font: the label waits to be read or shown.
+    if (control.label->window()->isVisible()) {
         fitCaption(control);
+    } else {
+        control.fitPending = true;
     }
 }
 
-void WidgetDrillView::fitCaption(Control& control) {
+void WidgetDrillView::fitCaption(const Control& control) {
     control.fitPending = false;
     if (control.label->text().isEmpty()) {
         // QLabel keeps one character's room for an empty caption; an empty label
@@ -148,17 +137,14 @@ void WidgetDrillView::fitCaption(Control& control) {
     place(control);
 }
 
-void WidgetDrillView::fitIfPending(const Control& control) const {
+void WidgetDrillView::fitIfPending(const Control& control) {
     if (control.fitPending) {
-        // The measured size is what the label has had all along, only not yet
-        // worked out.
-        const_cast<WidgetDrillView*>(this)->fitCaption(const_cast<Control&>(control));
+        fitCaption(control);
     }
 }
 
-void WidgetDrillView::releaseFitting() {
-    fittingHeld_ = false;
-    for (Control& control : controls_) {
+void WidgetDrillView::fitPendingLabels() const {
+    for (const Control& control : controls_) {
         fitIfPending(control);
     }
 }

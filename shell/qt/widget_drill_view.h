@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QMetaObject>
 #include <QRectF>
 
 #include <cstddef>
@@ -30,8 +29,11 @@ namespace drillqt {
 // The DrillView of a window whose controls are real widgets. Each control keeps
 // its place and size in twips, left fractional if need be; its widget stands at
 // the nearest whole pixels. A self-sizing label takes the size of its caption in
-// its font as soon as either changes, once the first fitting is released (see
-// releaseFitting).
+// its font as soon as either changes while its window is shown. Before the
+// window is first shown, a label is measured only once its size is read or the
+// window shows (fitPendingLabels), so that a program's load never sets up the
+// fonts it replaces; each label's size is the same as if it had been measured
+// at every change.
 class WidgetDrillView final : public drill::DrillView {
 public:
     explicit WidgetDrillView(std::span<const BuiltControl> built);
@@ -54,20 +56,13 @@ public:
     void setDescription(std::string_view control, std::string_view text) override;
     void announce(std::string_view control) override;
 
-    // A new view holds the fitting of its self-sizing labels: until it is
-    // released, a label whose caption or font changes is measured only once its
-    // size is needed, when its width is asked or set. Releasing measures the
-    // labels left unmeasured and ends the hold. A window releases it once its
-    // program's load is done, so that the fonts that the load replaces are never
-    // set up for measuring; each label's size is the same as if it had been
-    // measured at every change.
-    void releaseFitting();
+    // Measures the self-sizing labels whose caption or font changed since they
+    // were last measured; the window calls it as it is shown.
+    void fitPendingLabels() const;
 
     // Routes the clicks of the window's buttons, the text changes of its text
-    // boxes and the ticks of Timer1 to the cycle, while context lives. The
-    // connections are handed back, for the caller to undo.
-    std::vector<QMetaObject::Connection> connectCycle(drill::DrillCycle& cycle,
-                                                      QObject* context) const;
+    // boxes and the ticks of Timer1 to the cycle, for as long as context lives.
+    void connectCycle(drill::DrillCycle& cycle, const QObject& context) const;
 
     // The names of the window's controls, in table order.
     std::vector<std::string> controlNames() const;
@@ -88,13 +83,15 @@ private:
         QTimer* timer = nullptr;
         double left = 0;
         double top = 0;
-        double width = 0;
-        double height = 0;
+        // A self-sizing label's size is its caption's, measured when first
+        // read, as Qt keeps its own size hints.
+        mutable double width = 0;
+        mutable double height = 0;
         // The row's own height, which an empty self-sizing caption keeps.
         double tableHeight = 0;
-        // A self-sizing label whose caption or font changed while fitting was
-        // held, and which has not been measured since.
-        bool fitPending = false;
+        // A self-sizing label whose caption or font changed while its window
+        // was not shown, and which has not been measured since.
+        mutable bool fitPending = false;
     };
 
     struct NameHash {
@@ -105,22 +102,21 @@ private:
     };
 
     // Null for a name the window does not have.
-    Control* find(std::string_view name);
     const Control* find(std::string_view name) const;
-    // Like find, but a name the window does not have is a fault of the caller:
+    // A name the window does not have is a fault of the caller:
     // std::out_of_range, naming it.
-    Control& require(std::string_view name);
-    const Control& require(std::string_view name) const;
-    void place(Control& control);
+    std::size_t indexOf(std::string_view name) const;
+    Control& require(std::string_view name) { return controls_[indexOf(name)]; }
+    const Control& require(std::string_view name) const { return controls_[indexOf(name)]; }
+    static void place(const Control& control);
     // A self-sizing label's caption or font has changed.
-    void captionChanged(Control& control);
-    void fitCaption(Control& control);
-    void fitIfPending(const Control& control) const;
+    static void captionChanged(Control& control);
+    static void fitCaption(const Control& control);
+    static void fitIfPending(const Control& control);
 
     std::vector<Control> controls_;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
     QTimer* timer_ = nullptr;
-    bool fittingHeld_ = true;
 };
 
 }  // namespace drillqt

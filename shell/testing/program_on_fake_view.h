@@ -22,16 +22,18 @@ namespace drill::testing {
 // score, clocks and drill of a DrillProgram, every change of a text box's text
 // delivered to the cycle as the real window delivers it. The view is the
 // state-only one unless a test asks for the one with a log; the random source
-// is the program's own unless a test scripts the draws (the arguments after
-// the design make it). Nothing is loaded yet: load() runs the window's load.
-template <ProgramDrill Drill, std::derived_from<StateDrillView> View = StateDrillView,
-          std::derived_from<RandomSource> Random = TwisterRandomSource>
+// is the program's own unless a test hands in one of its own, which must
+// outlive the program, and anything after it goes to the drill's constructor.
+// Nothing is loaded yet: load() runs the window's load.
+template <class Drill, std::derived_from<StateDrillView> View = StateDrillView>
 class ProgramOnFakeView {
 public:
-    template <class... RandomArgs>
-    explicit ProgramOnFakeView(const WindowDesign& design, RandomArgs&&... randomArgs)
+    explicit ProgramOnFakeView(const WindowDesign& design)
+        : ProgramOnFakeView(design, ownRandom_) {}
+    template <class... DrillArgs>
+    ProgramOnFakeView(const WindowDesign& design, RandomSource& random, DrillArgs&&... drillArgs)
         : view_(windowControls(design)),
-          program_(view_, design, ",", std::forward<RandomArgs>(randomArgs)...) {
+          program_(view_, design, ",", random, std::forward<DrillArgs>(drillArgs)...) {
         view_.onTextChanged = [this](std::string_view field) {
             program_.cycle().textChanged(field);
         };
@@ -44,7 +46,6 @@ public:
     const View& view() const { return view_; }
     Drill& drill() { return program_.drill(); }
     const Drill& drill() const { return program_.drill(); }
-    Random& random() { return program_.random(); }
     DrillCycle& cycle() { return program_.cycle(); }
     const DrillScore& score() const { return program_.score(); }
     const ProblemClock& problemClock() const { return program_.problemClock(); }
@@ -60,8 +61,10 @@ public:
     std::string verdict() const { return view_.getCaption(controls::kVerdict); }
 
 private:
+    // Made before the program, which may be handed it.
+    TwisterRandomSource ownRandom_;
     View view_;
-    DrillProgram<Drill, Random> program_;
+    DrillProgram<Drill> program_;
 };
 
 }  // namespace drill::testing

@@ -80,7 +80,6 @@ public:
         ScriptedRandom::seed(seed);
         recorder_.note("random seed " + std::to_string(seed));
     }
-    Recorder& recorder() const { return recorder_; }
 
 private:
     Recorder& recorder_;
@@ -91,10 +90,8 @@ class RecordingDrill final : public drill::DrillProblem {
 public:
     static constexpr std::array<std::string_view, 3> kFields = {"Text4", "Text5", "Text6"};
 
-    RecordingDrill(drill::DrillView& view, const DrillScore& score, drill::RandomSource& random)
-        : view_(view),
-          score_(score),
-          recorder_(dynamic_cast<RecordingRandom&>(random).recorder()) {}
+    RecordingDrill(const drill::DrillParts& parts, Recorder& recorder)
+        : view_(parts.view), score_(parts.score), recorder_(recorder) {}
 
     // A drill that breaks the rule that an empty changed field makes the answer
     // not ready, to show that the cycle's own emptying never brings up Check.
@@ -219,7 +216,8 @@ struct Harness {
 
     bool programTextsRaise;
     Recorder recorder;
-    ProgramOnFakeView<RecordingDrill, FakeDrillView, RecordingRandom> program{kDesign, recorder};
+    RecordingRandom random{recorder};
+    ProgramOnFakeView<RecordingDrill, FakeDrillView> program{kDesign, random, recorder};
     FakeDrillView& view = program.view();
     const DrillScore& score = program.score();
     RecordingDrill& drill = program.drill();
@@ -634,8 +632,8 @@ class OneFieldDrill final : public drill::DrillProblem {
 public:
     static constexpr std::array<std::string_view, 1> kFields = {"Text4"};
 
-    OneFieldDrill(drill::DrillView& view, const DrillScore& score, drill::RandomSource& random)
-        : view_(view), score_(score), random_(random) {}
+    explicit OneFieldDrill(const drill::DrillParts& parts)
+        : view_(parts.view), score_(parts.score), random_(parts.random) {}
 
     void onLoad() override { firstDraw = random_.next(); }
     std::span<const std::string_view> answerFields() const override { return kFields; }
@@ -663,7 +661,8 @@ TEST(DrillProgramTest, JoinsTheDrillToTheScoreClocksAndCycleOfOneWindow) {
     design.controls = boxes;
     design.totalClock = {"Label20", "Label19", "Label18", "Label17"};
     FakeDrillView view(drill::windowControls(design));
-    drill::DrillProgram<OneFieldDrill> program(view, design, ".");
+    drill::TwisterRandomSource random;
+    drill::DrillProgram<OneFieldDrill> program(view, design, ".", random);
     view.onTextChanged = [&](std::string_view field) { program.cycle().textChanged(field); };
 
     program.cycle().load(kSeed);
@@ -705,8 +704,7 @@ public:
     static constexpr std::array<std::string_view, 5> kEvenOrder = {"Lblc", "Lbla", "Lblxx",
                                                                    "LblSt2", "Lbl0"};
 
-    RowDrill(drill::DrillView& view, const DrillScore& score, drill::RandomSource& /*random*/)
-        : view_(view), score_(score) {}
+    explicit RowDrill(const drill::DrillParts& parts) : view_(parts.view), score_(parts.score) {}
 
     void onLoad() override {}
     std::span<const std::string_view> answerFields() const override { return kFields; }

@@ -36,10 +36,10 @@ using testing::pushProblem;
 // The whole window logic of Termspot over a fake view: the cycle, the score, the
 // clocks and the drill, loaded as the window loads them.
 struct TermspotUnderTest {
-    drill::testing::ProgramOnFakeView<CoefficientDrill, FakeDrillView, ScriptedRandom> program{
-        windowDesign()};
+    ScriptedRandom random;
+    drill::testing::ProgramOnFakeView<CoefficientDrill, FakeDrillView> program{windowDesign(),
+                                                                               random};
     FakeDrillView& view = program.view();
-    ScriptedRandom& random = program.random();
     CoefficientDrill& drill = program.drill();
     drill::DrillCycle& cycle = program.cycle();
 
@@ -141,7 +141,7 @@ TEST(CheckAnswerTest, ReadsAllThreeFieldsEvenAfterAWrongOne) {
     TextReadingView view{drill::windowControls(windowDesign())};
     drill::DrillScore score{view, ","};
     ScriptedRandom random;
-    CoefficientDrill drill{view, score, random};
+    CoefficientDrill drill{{view, score, random}};
     pushProblem(random, 2, 1, 0, TermOrder::ABC);
     view.setEnabled("Text4", true);
     drill.newProblem();

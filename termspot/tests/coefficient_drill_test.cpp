@@ -36,7 +36,7 @@ struct DrillUnderTest {
     View view{drill::windowControls(windowDesign())};
     drill::DrillScore score{view, ","};
     ScriptedRandom random;
-    CoefficientDrill drill{view, score, random};
+    CoefficientDrill drill{{view, score, random}};
 
     // The window's load as the cycle runs it, then the answer fields enabled as
     // Start enables them.
@@ -181,7 +181,7 @@ TEST(NewProblemTest, EveryProblemHasANonZeroAAndThreeDifferentValues) {
     drill::DrillScore score{view, ","};
     drill::TwisterRandomSource random;
     random.seed(12345);
-    CoefficientDrill drill{view, score, random};
+    CoefficientDrill drill{{view, score, random}};
     view.setEnabled("Text4", true);
     for (int problem = 0; problem < 5000; ++problem) {
         drill.newProblem();
@@ -447,7 +447,7 @@ TEST(OnLoadTest, GivesTheRow54PointsAndTheExponentHalfPlusFive) {
     FakeDrillView view{drill::windowControls(windowDesign())};
     drill::DrillScore score{view, ","};
     ScriptedRandom random;
-    CoefficientDrill drill{view, score, random};
+    CoefficientDrill drill{{view, score, random}};
     drill.onLoad();
     for (const std::string_view label : {"Lblxx", "Lblx", "Lbla", "Lblb", "Lblc", "Lbl0"}) {
         EXPECT_EQ(view.getFontSize(label), 54) << label;
@@ -473,7 +473,7 @@ TEST(OnLoadTest, TakesTheSizeTheWindowGaveLblxx) {
     CappedFontView view{drill::windowControls(windowDesign())};
     drill::DrillScore score{view, ","};
     ScriptedRandom random;
-    CoefficientDrill drill{view, score, random};
+    CoefficientDrill drill{{view, score, random}};
     drill.onLoad();
     EXPECT_EQ(view.getFontSize("Lbla"), 48);
     EXPECT_EQ(view.getFontSize("Lbl0"), 48);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "shell/qt/drill_app.h"
 #include "shell/qt/drill_window.h"
 #include "shell/qt/testing/widget_test.h"
 #include "shell/qt/testing/window_factory.h"

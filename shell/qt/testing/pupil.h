@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "shell/control_spec.h"
-#include "shell/qt/drill_window.h"
+#include "shell/qt/drill_app.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/design_values.h"
 

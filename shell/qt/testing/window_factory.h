@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "shell/control_spec.h"
+#include "shell/qt/drill_app.h"
 #include "shell/qt/drill_window.h"
 
 namespace drillqt::testing {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "shell/drill_view.h"
+#include "shell/qt/drill_app.h"
 #include "shell/qt/drill_window.h"
 #include "shell/qt/tests/test_window.h"
 #include "shell/testing/state_drill_view.h"

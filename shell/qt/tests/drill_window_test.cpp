@@ -30,6 +30,7 @@
 
 #include "shell/control_spec.h"
 #include "shell/qt/control_builder.h"
+#include "shell/qt/drill_app.h"
 #include "shell/qt/drill_window.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
@@ -226,6 +227,7 @@ private slots:
     }
     void aLongVerdictLeavesCheckAndNextInFront() {
         QFETCH(QString, button);
+        window_->show();
         window_->view().setCaption("Label12", "Неправильно!");
         window_->view().setVisible("Command1", button == QStringLiteral("Command1"));
         window_->view().setVisible("Command3", button == QStringLiteral("Command3"));

@@ -16,11 +16,7 @@ using drill::ControlSpec;
 using drill::kBold;
 using drill::kNormal;
 using drill::kSystemColour;
-
-constexpr drill::Colour kPink = drill::kFormBack;
-constexpr drill::Colour kBlue = 0x00FF0000;
-constexpr drill::Colour kPurple = 0x00800080;
-constexpr drill::Colour kLightCyan = 0x00FFFFC0;
+using namespace drill::colours;
 
 // clang-format off
 constexpr std::array kControls = {

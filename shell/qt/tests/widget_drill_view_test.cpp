@@ -22,6 +22,7 @@
 #include "shell/drill_cycle.h"
 #include "shell/drill_problem.h"
 #include "shell/qt/control_builder.h"
+#include "shell/qt/drill_app.h"
 #include "shell/qt/drill_window.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/widget_test.h"
@@ -29,29 +30,6 @@
 
 namespace drillqt::testing {
 namespace {
-
-// Two answer boxes; the answer "1" in Text4 is right.
-class TinyDrill final : public drill::DrillProblem {
-public:
-    TinyDrill(drill::DrillView& view, const drill::DrillScore& /*score*/,
-              drill::RandomSource& /*random*/)
-        : view_(view) {}
-
-    void onLoad() override {}
-    std::span<const std::string_view> answerFields() const override { return kFields; }
-    bool answerReady(std::string_view /*changedField*/) const override {
-        return !view_.getText("Text4").empty() && !view_.getText("Text5").empty();
-    }
-    void newProblem() override { view_.setCaption("Lbla", "7"); }
-    std::string_view firstAnswerField() const override { return "Text4"; }
-    drill::Verdict checkAnswer() const override {
-        return view_.getText("Text4") == "1" ? drill::Verdict::Right : drill::Verdict::Wrong;
-    }
-
-private:
-    static constexpr std::array<std::string_view, 2> kFields{"Text4", "Text5"};
-    drill::DrillView& view_;
-};
 
 std::string text(const QString& value) {
     return value.toStdString();
@@ -82,7 +60,8 @@ private slots:
     void cleanup() { window_.reset(); }
 
     // The size is the caption's in the label's font, whole pixels in twips; the
-    // left and top edges stay where they were.
+    // left and top edges stay where they were. A shown window measures at every
+    // change.
     void aSelfSizingLabelTakesItsCaptionsSizeAtOnce_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
@@ -104,6 +83,7 @@ private slots:
         auto* label = window_->findChild<QLabel*>(name);
         const double left = view().getLeft(control);
         const QPoint corner = label->pos();
+        window_->show();
 
         view().setCaption(control, text(caption));
 
@@ -154,6 +134,7 @@ private slots:
     }
 
     void theSameFaceAgainChangesNoWidth() {
+        window_->show();
         const double before = view().getWidth("Lbla");
         view().setFontName("Lbla", "Courier New");
         QCOMPARE(view().getWidth("Lbla"), before);
@@ -178,12 +159,13 @@ private slots:
         QVERIFY(view().getWidth("Lbla") > 15.0);
     }
 
-    // A window that waits for its load measures its labels later, not
-    // differently: a width asked during the load is already the measured one,
-    // and once loaded every label stands as in a window that measured each
-    // change at once.
-    void aWindowThatWaitsForItsLoadEndsAsOneThatMeasuredAtOnce() {
-        DrillWindow loading(testDesign(), DrillWindow::LoadFollows{});
+    // A window not shown yet measures its labels later, not differently: a
+    // width read before the show is already the measured one, and once shown
+    // every label stands as in a shown window, which measures each change at
+    // once.
+    void aWindowShownLaterEndsAsOneThatMeasuredAtOnce() {
+        showActive();
+        DrillWindow loading(testDesign());
         const auto change = [](drill::DrillView& changed) {
             changed.setFontSize("Lbla", 54);
             changed.setCaption("Lbla", "-17");
@@ -197,7 +179,7 @@ private slots:
         QCOMPARE(loading.view().getWidth("Lbla"), view().getWidth("Lbla"));
         QCOMPARE(loading.view().getWidth("Label12"), 600.0);
 
-        loading.loaded();
+        loading.show();
         const QList<QLabel*> labels = window_->findChildren<QLabel*>();
         QVERIFY(!labels.isEmpty());
         for (const QLabel* label : labels) {

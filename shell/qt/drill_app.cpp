@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "shell/qt/drill_app.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStyle>
+
+#include <mutex>
+
+#include "shell/qt/drill_style.h"
+#include "shell/qt/qt_text.h"
+
+namespace drillqt {
+namespace {
+
+// Faces the window tables name that Linux desktops lack, mapped to faces of
+// about the same width, so that fixed-size labels still hold their captions.
+// Faces with a metric twin (Arial, Courier New) are matched by the system
+// already.
+void installFontSubstitutes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                    QStringLiteral("Liberation Sans")});
+        // An antiqua is a roman serif face.
+        QFont::insertSubstitutions(QStringLiteral("Antiqua"), {QStringLiteral("Book Antiqua"),
+                                                               QStringLiteral("Palatino Linotype"),
+                                                               QStringLiteral("Liberation Serif")});
+    });
+}
+
+}  // namespace
+
+void prepareApplication(QApplication& app) {
+    // The application takes the style over.
+    QApplication::setStyle(new DrillStyle);
+    app.setPalette(QApplication::style()->standardPalette());
+    installFontSubstitutes();
+}
+
+void prepareApplication(QApplication& app, const drill::WindowDesign& design) {
+    prepareApplication(app);
+    // The desktop finds the program's entry, and with it its name and icon, by
+    // the application id. It is set before the window is first shown, when a
+    // Wayland compositor reads it.
+    if (!design.desktopId.empty()) {
+        QGuiApplication::setDesktopFileName(toQString(design.desktopId));
+    }
+}
+
+}  // namespace drillqt
