@@ -104,13 +104,13 @@ void DrillCycle::check() {
         view_.setCaption(controls::kVerdict, kWrongVerdict);
         view_.announce(controls::kVerdict);
         view_.setVisible(controls::kNext, false);
+        drill_.onWrong();
+        describeAnswerFields(kWrongVerdict);
+        view_.setFocus(drill_.firstAnswerField());
         // Still Checkable while the fields are emptied, so their change events
         // are passed over and cannot leave a state that says Check is shown
         // once it has been hidden below.
         emptyFields();
-        drill_.onWrong();
-        describeAnswerFields(kWrongVerdict);
-        view_.setFocus(drill_.firstAnswerField());
     }
     view_.setVisible(controls::kCheck, false);
     if (!right) {
@@ -120,9 +120,6 @@ void DrillCycle::check() {
 
 void DrillCycle::next() {
     setFieldsEnabled(true);
-    // Solved until the fields are empty, for the reason given in start().
-    emptyFields();
-    state_ = CycleState::Answering;
     view_.setCaption(controls::kVerdict, "");
     drill_.onNext();
     score_.advance();
@@ -131,6 +128,10 @@ void DrillCycle::next() {
     problemClock_.start();
     drill_.newProblem();
     presentProblem();
+    // Solved until the fields are empty, for the reason given in start(), and
+    // emptied only once the focus is in the first of them (see emptyFields).
+    emptyFields();
+    state_ = CycleState::Answering;
     // Next had the focus; it is hidden, and its verdict taken away, once the
     // focus has left it, for the reason given in start().
     view_.setVisible(controls::kNext, false);
@@ -171,9 +172,14 @@ void DrillCycle::setFieldsEnabled(bool enabled) {
 }
 
 void DrillCycle::emptyFields() {
-    // The order is of no account: the window repaints only after the handler,
-    // the change events that the emptying raises are passed over (see start()),
-    // and a screen reader tells of a text change in the focused field alone.
+    // After a wrong answer and at Next the fields are emptied only once the
+    // focus has moved into the first of them. Emptying a field tells a screen
+    // reader that its caret moved; Orca 43 takes such a move in the field that
+    // has the focus by the time it reads it as the focus having arrived there,
+    // silently, and then says nothing when the move of the focus itself comes.
+    // The order among the fields is of no account: the window repaints only
+    // after the handler, and the change events that the emptying raises are
+    // passed over (see start()).
     for (const std::string_view field : drill_.answerFields()) {
         view_.setText(field, "");
     }

@@ -111,6 +111,18 @@ if $with_tests; then
         iwyu
         # the regional settings of the mean-mark tests
         locales
+        # <program>.orca: the screen reader under a virtual X server, with
+        # its own session bus (dbus-daemon, dbus-send) and accessibility bus,
+        # the keyboard the pupil types on, the test's Python and pgrep, by
+        # which Orca and the test see another Orca running
+        orca
+        xvfb
+        xdotool
+        dbus-daemon
+        dbus-bin
+        at-spi2-core
+        python3
+        procps
         # tools/check-package.sh: Debian's build flags and dependency lookup,
         # the file type test CPack runs, and the checks of the package
         dpkg-dev

@@ -412,6 +412,9 @@ TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
     expectInOrder(timeline, {"setCaption Label12 Неправильно!", "announce Label12 "});
     expectInOrder(timeline, {"setDescription Text4 Неправильно!", "setFocus Text4 ",
                              "setVisible Command1 0"});
+    // The field is emptied only once the focus is in it: a screen reader that
+    // sees the text of the field it is about to enter change says nothing.
+    expectInOrder(timeline, {"setFocus Text4 ", "setText Text4 "});
     EXPECT_EQ(std::ranges::count(timeline, "drill onWrong"), 1);
     EXPECT_EQ(h.view.getText("Text3"), "1");
     EXPECT_EQ(h.view.getCaption("Label12"), "Неправильно!");
@@ -481,6 +484,7 @@ TEST_P(DrillCycleTest, NextMakesTheFollowingProblemWithAFreshClock) {
     expectInOrder(timeline, {"drill onNext 1", "drill newProblem 2", "setDescription Text4 ",
                              "setFocus Text4 ", "setVisible Command3 0"});
     expectInOrder(timeline, {"setEnabled Text4 1", "setFocus Text4 "});
+    expectInOrder(timeline, {"setFocus Text4 ", "setText Text4 "});
     EXPECT_EQ(h.view.getCaption("Label12"), "");
     EXPECT_EQ(h.view.control("Command3").description, "");
     EXPECT_EQ(h.view.getCaption("Label18"), "07");
@@ -871,6 +875,53 @@ TEST_F(SpokenCycleTest, EachStepMovesTheFocusOnceToAControlThatAlreadySaysWhatIs
         EXPECT_EQ(view.focus(), step.focus) << step.step;
     }
     EXPECT_EQ(view.control("Command3").description, "") << "Next takes its verdict away";
+}
+
+// Orca 43 takes a change of the text in the field that has the focus by the
+// time it reads it for the focus arriving there, silently, and then says
+// nothing when the focus does arrive. So no step changes the text of the field
+// the focus is going to, before the focus is there.
+TEST_F(SpokenCycleTest, NoStepChangesTheTextOfTheFieldTheFocusGoesToBeforeItIsThere) {
+    struct Step {
+        const char* step;
+        // What the pupil types first, if anything, and the button pressed.
+        const char* answer;
+        const char* button;
+        const char* firstFieldAfter;
+    };
+    const std::array<Step, 4> steps = {{
+        {"Start", nullptr, "Command2", ""},
+        {"wrong Check", "7", "Command1", ""},
+        {"right Check", "1", "Command1", "1"},
+        {"Next", nullptr, "Command3", ""},
+    }};
+    for (const Step& step : steps) {
+        if (step.answer != nullptr) {
+            answer(step.answer);
+        }
+        std::map<std::string, std::string, std::less<>> texts;
+        for (const std::string_view field : RowDrill::kFields) {
+            texts[std::string(field)] = view.getText(field);
+        }
+        view.clearLog();
+        cycle.click(step.button);
+        std::vector<std::string> changed;
+        for (const std::string& line : view.log()) {
+            const auto [op, rest] = splitOnce(line);
+            const auto [control, value] = splitOnce(rest);
+            if (op == "setFocus") {
+                EXPECT_EQ(std::count(changed.begin(), changed.end(), control), 0)
+                    << step.step << ": " << control << " changed its text before the focus came";
+                break;
+            }
+            const auto known = texts.find(control);
+            if (op == "setText" && known != texts.end() && known->second != value) {
+                known->second = std::string(value);
+                changed.emplace_back(control);
+            }
+        }
+        EXPECT_EQ(view.getText("Text4"), step.firstFieldAfter) << step.step;
+    }
 }
 
 TEST_F(SpokenCycleTest, EachVerdictIsAnnouncedAndTheEmptiedOneIsNot) {

@@ -3,10 +3,15 @@
 
 #include <QAccessibleBridge>
 #include <QLabel>
+#include <QtGlobal>
 #include <QtPlugin>
 
 #include <algorithm>
 #include <string>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include "shell/qt/qt_text.h"
 #include "shell/spoken_equation.h"
@@ -31,14 +36,42 @@ class RecordingBridge;
 // frees it, and never both.
 RecordingBridge* madeBridge = nullptr;
 
+bool isTextEvent(QAccessible::Event type) {
+    return type == QAccessible::TextCaretMoved || type == QAccessible::TextInserted ||
+           type == QAccessible::TextRemoved || type == QAccessible::TextUpdated;
+}
+
 bool isKept(QAccessible::Event type) {
     return type == QAccessible::Focus || type == QAccessible::DescriptionChanged ||
-           type == QAccessible::Alert;
+           type == QAccessible::Alert || isTextEvent(type)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+           || type == QAccessible::Announcement
+#endif
+        ;
+}
+
+QString messageOf(QAccessibleEvent* event) {
+    switch (event->type()) {
+        case QAccessible::TextInserted:
+            return static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+        case QAccessible::TextRemoved:
+            return static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+        case QAccessible::TextUpdated:
+            return static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        case QAccessible::Announcement:
+            return static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#endif
+        default:
+            return {};
+    }
 }
 
 // Qt hands every accessibility event to the bridges it finds among its plugins,
 // whether or not a platform screen reader is running; this one keeps the focus
-// moves, the description changes and the alerts.
+// moves, the description changes, the alerts and announcements, and the
+// changes of text and caret, which a screen reader may take for the focus
+// arriving.
 class RecordingBridge final : public QAccessibleBridge {
 public:
     ~RecordingBridge() override { madeBridge = nullptr; }
@@ -53,7 +86,8 @@ public:
         heard().push_back({event->type(), object,
                            object != nullptr ? object->objectName() : QString(),
                            source != nullptr ? source->text(QAccessible::Name) : QString(),
-                           source != nullptr ? source->text(QAccessible::Description) : QString()});
+                           source != nullptr ? source->text(QAccessible::Description) : QString(),
+                           messageOf(event)});
     }
 };
 
@@ -94,6 +128,23 @@ std::vector<HeardAlert> alertsHeard() {
         }
     }
     return alerts;
+}
+
+bool isTextChange(const HeardEvent& event) {
+    return isTextEvent(event.type) &&
+           !(event.type == QAccessible::TextInserted && event.message.isEmpty());
+}
+
+std::vector<HeardAnnouncement> announcementsHeard() {
+    std::vector<HeardAnnouncement> announcements;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    for (const HeardEvent& event : heard()) {
+        if (event.type == QAccessible::Announcement) {
+            announcements.push_back({event.source, event.message});
+        }
+    }
+#endif
+    return announcements;
 }
 
 std::vector<HeardEvent> eventsHeard() {

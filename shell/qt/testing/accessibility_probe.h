@@ -23,24 +23,42 @@ struct HeardAlert {
     QString name;
 };
 
+// An announcement as an assistive technology hears it: where it came from and
+// the message it carries, which is what gets spoken wherever the focus is. Qt
+// raises them from 6.8 on.
+struct HeardAnnouncement {
+    QPointer<QObject> source;
+    QString message;
+};
+
 // An accessibility event as a screen reader's bridge gets it: a move of the
-// focus, a change of a description, or an alert, with what the control that
-// raised it was called and said at that very moment.
+// focus, a change of a description, an alert, an announcement, or a change of
+// a text box's text or caret, with what the control that raised it was called
+// and said at that very moment; and an announcement's message, or the text
+// that a change of text put in or took out.
 struct HeardEvent {
     QAccessible::Event type = QAccessible::InvalidEvent;
     QPointer<QObject> source;
     QString control;
     QString name;
     QString description;
+    QString message;
 };
+
+// Whether the event tells a screen reader that a text box's text or caret
+// changed. Qt raises an insertion of nothing when a box's text is first set,
+// which its bridge passes on as no change at all.
+bool isTextChange(const HeardEvent& event);
 
 // Listens to the accessibility events of the whole application, as a screen
 // reader's bridge does, from the first call on. Forgets what was heard so far.
 void startListening();
 // The alerts heard since startListening, oldest first.
 std::vector<HeardAlert> alertsHeard();
-// The focus moves, description changes and alerts heard since startListening,
-// oldest first.
+// The announcements heard since startListening, oldest first; none before Qt
+// 6.8.
+std::vector<HeardAnnouncement> announcementsHeard();
+// The events heard since startListening, oldest first.
 std::vector<HeardEvent> eventsHeard();
 
 // The equation row as it reads on screen: the labels taken left to right by

@@ -2,8 +2,10 @@
 #include "shell/qt/testing/heard_steps.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QtGlobal>
 #include <QtTest>
 
 #include <array>
@@ -60,6 +62,35 @@ QString expectedWords(QWidget& form, Heard heard) {
             return QStringLiteral("Правильно!");
     }
     return {};
+}
+
+// The verdict of a Check, and nothing at Start or Next, is announced from the
+// verdict label where Qt raises announcements.
+void verifyAnnounced(QWidget& form, Heard heard) {
+    const std::vector<HeardAnnouncement> announcements = announcementsHeard();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QStringList messages;
+    for (const HeardAnnouncement& announcement : announcements) {
+        QCOMPARE(announcement.source.data(),
+                 static_cast<QObject*>(form.findChild<QLabel*>(QStringLiteral("Label12"))));
+        messages << announcement.message;
+    }
+    switch (heard) {
+        case Heard::Equation:
+            QCOMPARE(messages, QStringList());
+            break;
+        case Heard::WrongVerdictThenEquation:
+            QCOMPARE(messages, QStringList{QStringLiteral("Неправильно!")});
+            break;
+        case Heard::RightVerdict:
+            QCOMPARE(messages, QStringList{QStringLiteral("Правильно!")});
+            break;
+    }
+#else
+    Q_UNUSED(form);
+    Q_UNUSED(heard);
+    QVERIFY(announcements.empty());
+#endif
 }
 
 }  // namespace
@@ -119,6 +150,13 @@ void verifyHeardStep(QWidget& form, const Answers& answers) {
                  qPrintable(QStringLiteral("the focus moved to: ") + movedTo.join(", ")));
         const HeardEvent& arrival = events[moves.front()];
         QCOMPARE(arrival.control, focus);
+        for (std::size_t i = 0; i < moves.front(); ++i) {
+            QVERIFY2(!isTextChange(events[i]) || events[i].control != focus,
+                     qPrintable(focus + QStringLiteral(" changed its text or caret before the "
+                                                       "focus came, which Orca 43 takes for the "
+                                                       "focus arriving, without a word")));
+        }
+        verifyAnnounced(form, heard);
         const QString words = expectedWords(form, heard);
         QVERIFY2(words.endsWith(QStringLiteral("равно нулю")) || heard == Heard::RightVerdict,
                  qPrintable(words));

@@ -7,10 +7,15 @@
 
 #include <functional>
 
-// What a pupil who cannot see the screen hears while working one problem, as a
-// screen reader such as Orca reads the window: on a move of the focus it says
-// the name and the description of the control that takes it, and it says a
-// change of a description only of the control that has the focus.
+// What a pupil who cannot see the screen hears while working one problem, as
+// Orca 43 and 48 read the window (the tests <program>.orca hear the real one):
+// on a move of the focus it says the name and the description of the control
+// that takes it. It never says a change of a description: Orca 43 cannot speak
+// what Qt 6.4 sends for one. A change of text or caret in the control that
+// takes the focus, raised before the focus moves, is taken by Orca 43 for the
+// focus arriving there, silently, and the move of the focus that follows is
+// then not spoken at all. Qt's bridge passes no alert on; from Qt 6.8 on an
+// announcement is spoken wherever the focus is.
 namespace drillqt::testing {
 
 enum class PupilStep { Start, WrongCheck, RightCheck, Next };
@@ -33,9 +38,11 @@ void addHeardStepRows(const QString& firstField);
 // Works the window up to the row's step, then listens as a screen reader's
 // bridge does while the pupil presses that step's button with the keyboard, as
 // a blind pupil does, and checks that the focus moved once, to the row's
-// control, which at that moment said what the row says, and whose description
-// did not change under the reader afterwards. The Next button keeps its name,
-// and Next takes its verdict away.
+// control, which at that moment said what the row says, whose text and caret
+// did not change before the focus came, and whose description did not change
+// under the reader afterwards. The Next button keeps its name, and Next takes
+// its verdict away. Built against Qt 6.8 or later, each verdict, and nothing
+// else, is announced from the verdict label.
 void verifyHeardStep(QWidget& form, const Answers& answers);
 
 }  // namespace drillqt::testing

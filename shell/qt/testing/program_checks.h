@@ -57,7 +57,8 @@ inline void verifyKnownByDesktopId(const QWidget& window, const QString& id, con
 }
 
 // Since startListening, a wrong answer and then a right one were announced,
-// each read from the verdict label.
+// each read from the verdict label: as alerts, and built against Qt 6.8 or
+// later also as announcements, which carry the verdict themselves.
 inline void verifyWrongThenRightAnnouncedFrom(const QObject* verdict) {
     const std::vector<HeardAlert> alerts = alertsHeard();
     QCOMPARE(alerts.size(), std::size_t{2});
@@ -66,6 +67,17 @@ inline void verifyWrongThenRightAnnouncedFrom(const QObject* verdict) {
     for (const HeardAlert& alert : alerts) {
         QCOMPARE(alert.source.data(), verdict);
     }
+    const std::vector<HeardAnnouncement> announcements = announcementsHeard();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(announcements.size(), std::size_t{2});
+    QCOMPARE(announcements[0].message, QStringLiteral("Неправильно!"));
+    QCOMPARE(announcements[1].message, QStringLiteral("Правильно!"));
+    for (const HeardAnnouncement& announcement : announcements) {
+        QCOMPARE(announcement.source.data(), verdict);
+    }
+#else
+    QVERIFY(announcements.empty());
+#endif
 }
 
 // The equation row's labels, in the order given, touch to the pixel the

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QtGlobal>
 #include <QtTest>
 
 #include <array>
@@ -314,6 +315,27 @@ private slots:
         }
         QCOMPARE(alerts[0].name, QStringLiteral("Неправильно!"));
         QCOMPARE(alerts[1].name, QStringLiteral("Правильно!"));
+    }
+
+    // Orca 48 speaks an announcement's own message, not the label's caption
+    // as it stands when the reader gets round to it.
+    void anAnnouncedLabelRaisesAnAnnouncementOfItsCaption() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt raises announcements from 6.8 on");
+#endif
+        startListening();
+        view().setCaption("Label12", "Неправильно!");
+        view().announce("Label12");
+        view().setCaption("Label12", "Правильно!");
+        view().announce("Label12");
+        view().setCaption("Label12", "");
+        const std::vector<HeardAnnouncement> announcements = announcementsHeard();
+        QCOMPARE(announcements.size(), std::size_t{2});
+        for (const HeardAnnouncement& announcement : announcements) {
+            QCOMPARE(announcement.source.data(), static_cast<QObject*>(widget("Label12")));
+        }
+        QCOMPARE(announcements[0].message, QStringLiteral("Неправильно!"));
+        QCOMPARE(announcements[1].message, QStringLiteral("Правильно!"));
     }
 
     void theFocusGoesWhereTheLogicPutsIt() {
