@@ -3,6 +3,8 @@
 // per byte should stay flat: the parse is one pass over the text.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "shell/leading_number.h"

@@ -4,6 +4,9 @@
 // checking the roots.
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "benchmarks/core_run.h"
 #include "benchmarks/pupil.h"

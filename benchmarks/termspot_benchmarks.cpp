@@ -2,6 +2,7 @@
 // Termspot's logic on the fake window: making a problem and checking an answer.
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 
 #include "benchmarks/core_run.h"
 #include "benchmarks/pupil.h"

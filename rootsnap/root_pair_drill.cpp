@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rootsnap/root_pair_drill.h"
+#include <cstddef>
+#include <string>
 
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"

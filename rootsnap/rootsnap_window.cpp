@@ -2,6 +2,9 @@
 #include "rootsnap/rootsnap_window.h"
 
 #include <array>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "shell/window_frame.h"
 

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <numeric>
 #include <span>
+#include <string>
+#include <type_traits>
 
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"

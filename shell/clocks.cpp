@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "shell/clocks.h"
+#include <string>
 
 #include "shell/number_text.h"
 

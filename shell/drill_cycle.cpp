@@ -2,6 +2,7 @@
 #include "shell/drill_cycle.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "shell/spoken_equation.h"

@@ -2,6 +2,8 @@
 #include "shell/drill_score.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "shell/number_text.h"

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/equation_row.h"
+#include <cstddef>
+#include <initializer_list>
 
 namespace drill {
 namespace {

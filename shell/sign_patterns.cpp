@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/sign_patterns.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace drill {

@@ -2,6 +2,8 @@
 #include "shell/spoken_equation.h"
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "shell/equation_row.h"

@@ -2,6 +2,8 @@
 #include "termspot/coefficient_drill.h"
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "shell/equation_row.h"

@@ -2,6 +2,8 @@
 #include "termspot/termspot_window.h"
 
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "shell/window_frame.h"
 

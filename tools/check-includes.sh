@@ -70,8 +70,12 @@ if $fix; then
         header=${line#*: }
         # After the file's last standard header, or else after its first
         # include; clang-format then sorts the block.
-        last=$(grep -n -E '^#include <[a-z_]+>' "$file" | tail -n 1 | cut -d: -f1)
-        [[ -n $last ]] || last=$(grep -n -E '^#include ' "$file" | head -n 1 | cut -d: -f1)
+        last=$(grep -n -E '^#include <[a-z_]+>' "$file" | tail -n 1 | cut -d: -f1 || true)
+        [[ -n $last ]] || last=$(grep -n -E '^#include ' "$file" | head -n 1 | cut -d: -f1 || true)
+        if [[ -z $last ]]; then
+            echo "check-includes: ${file#"$PWD"/} includes nothing; add ${header} by hand" >&2
+            continue
+        fi
         sed -i "${last}a ${header}" "$file"
         echo "added ${header} to ${file#"$PWD"/}"
     done <<<"$missing"

@@ -4,6 +4,7 @@
 # (build-dev/) and again with clang (build-clang/), warnings as errors in both; the
 # same suite under AddressSanitizer and UndefinedBehaviorSanitizer; a bounded
 # fuzzing run of the leading-number parse; and a check of the Debian package.
+# Between them, a check that every file includes the standard headers it uses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,10 @@ for preset in dev clang; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
+
+# Every file includes the standard headers it uses, so that the next
+# standard library, which may bring in fewer through others, still builds it.
+tools/check-includes.sh build-clang
 
 # The whole suite again, built with the sanitizers, into build-asan/.
 tools/check-sanitizers.sh

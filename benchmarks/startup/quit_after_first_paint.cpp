@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "benchmarks/startup/quit_after_first_paint.h"
+#include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <iosfwd>
 #include <set>
 #include <string>
 #include <utility>

@@ -11,7 +11,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 

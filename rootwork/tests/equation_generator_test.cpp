@@ -3,13 +3,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "rootwork/rational_root_drill.h"

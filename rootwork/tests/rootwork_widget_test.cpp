@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 

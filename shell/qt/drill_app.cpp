@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include <mutex>
+#include <string_view>
 
 #include "shell/qt/drill_style.h"
 #include "shell/qt/qt_text.h"

@@ -8,6 +8,8 @@
 #include <QPalette>
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "shell/qt/control_builder.h"
 #include "shell/qt/qt_text.h"

@@ -2,6 +2,7 @@
 #include "shell/testing/state_drill_view.h"
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace drill::testing {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "shell/testing/fake_drill_view.h"
 #include "shell/window_frame.h"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <iosfwd>
 #include <limits>
 #include <string>
 

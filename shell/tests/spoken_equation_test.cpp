@@ -5,6 +5,10 @@
 
 #include <array>
 #include <climits>
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -8,8 +8,10 @@
 #include <QtGlobal>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "shell/equation_row.h"

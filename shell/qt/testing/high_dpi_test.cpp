@@ -12,9 +12,11 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "shell/qt/control_builder.h"
 #include "shell/qt/testing/design_values.h"

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
