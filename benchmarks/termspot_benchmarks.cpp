@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <string>
 
 #include "benchmarks/core_run.h"
 #include "benchmarks/pupil.h"

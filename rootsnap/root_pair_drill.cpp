@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rootsnap/root_pair_drill.h"
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "shell/equation_row.h"

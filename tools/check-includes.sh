@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Checks that every source file includes each standard C++ header whose names
-# it uses, instead of getting it through another header:
+# Checks that every file in standard C++ includes each standard header whose
+# names it uses, instead of getting it through another header:
 #   tools/check-includes.sh [build-dir] [--fix]     (default: build-clang)
 # A standard library is free to stop bringing one header in through another
 # (libstdc++ 14 no longer brings in <algorithm> with <random>), so a file that
@@ -30,12 +30,21 @@ fi
 tools/setup.sh --test
 
 # Sources of the project only: the resources and moc files the build makes are
-# not ours to fix.
+# not ours to fix. Files that include Qt are left out: Qt's macros and inline
+# templates make include-what-you-use charge Qt's own uses of the standard
+# library to them (with Qt 6.8 even <format>, which GCC 12 lacks), so its
+# advice there is noise. What is left is every file in standard C++ only: the
+# core, the drills, their tests, the soak runs and the core benchmarks.
 mapfile -t sources < <(python3 - "$commands" "$PWD" <<'PY'
 import json, os, sys
 commands, top = sys.argv[1], sys.argv[2] + os.sep
 build = os.path.abspath(os.path.dirname(commands)) + os.sep
-files = {entry["file"] for entry in json.load(open(commands))}
+files = set()
+for entry in json.load(open(commands)):
+    command = entry.get("command") or " ".join(entry.get("arguments", []))
+    if "/qt6" in command:
+        continue
+    files.add(entry["file"])
 print("\n".join(sorted(f for f in files if f.startswith(top) and not f.startswith(build))))
 PY
 )

@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iosfwd>
+#include <iterator>
+#include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>

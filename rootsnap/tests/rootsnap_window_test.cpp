@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <iosfwd>
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iosfwd>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {

@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 

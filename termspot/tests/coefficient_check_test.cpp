@@ -3,6 +3,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <span>

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
