@@ -31,7 +31,7 @@ inline std::vector<std::string> designFaults(const WindowDesign& design) {
     const auto named = [&](std::string_view control) {
         return std::ranges::find(names, control, &AccessibleName::control) != names.end();
     };
-    const auto spec = [&](std::string_view control) {
+    const auto rowOf = [&](std::string_view control) {
         return &*std::ranges::find(controls, control, &ControlSpec::name);
     };
 
@@ -53,7 +53,7 @@ inline std::vector<std::string> designFaults(const WindowDesign& design) {
         int height = kClientHeightTwips;
         std::string within = "the client area";
         if (!control.parent.empty()) {
-            const ControlSpec* parent = spec(control.parent);
+            const ControlSpec* parent = rowOf(control.parent);
             width = parent->width;
             height = parent->height;
             within = std::string(parent->name);
