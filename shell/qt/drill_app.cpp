@@ -4,11 +4,11 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QStyle>
 
 #include <mutex>
 #include <string_view>
 
+#include "shell/qt/drill_palette.h"
 #include "shell/qt/drill_style.h"
 #include "shell/qt/qt_text.h"
 
@@ -37,7 +37,8 @@ void installFontSubstitutes() {
 void prepareApplication(QApplication& app) {
     // The application takes the style over.
     QApplication::setStyle(new DrillStyle);
-    app.setPalette(QApplication::style()->standardPalette());
+    // Fusion's own palette follows the desktop's colour scheme, dark included.
+    app.setPalette(lightPalette());
     installFontSubstitutes();
 }
 

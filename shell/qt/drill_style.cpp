@@ -6,12 +6,16 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include "shell/qt/drill_palette.h"
+
 namespace drillqt {
 namespace {
 
+// Every control inherits every role from its window, so a role that is set
+// says nothing; a face other than the standard one does.
 bool hasOwnButtonColour(const QStyleOption& option, const QWidget* widget) {
     const QPalette& palette = widget != nullptr ? widget->palette() : option.palette;
-    return palette.isBrushSet(QPalette::Active, QPalette::Button);
+    return palette.color(QPalette::Active, QPalette::Button) != standardButtonFace();
 }
 
 // A flat panel in the button's colour, darker while pressed, outlined in the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/qt/control_builder.h"
+#include "shell/qt/drill_palette.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/widget_drill_view.h"
 #include "shell/window_frame.h"
@@ -68,7 +69,9 @@ DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
         identifyProgram(*this, toQString(design.desktopId));
     }
     setWindowTitle(toQString(design.title));
-    QPalette form = palette();
+    // The form holds every colour its controls do not set themselves, and each
+    // control takes them from it, whatever palette the desktop gives.
+    QPalette form = lightPalette();
     form.setColor(QPalette::Window, toQColor(drill::kFormBack));
     setPalette(form);
     setAutoFillBackground(true);
