@@ -123,6 +123,9 @@ if $with_tests; then
         at-spi2-core
         python3
         procps
+        # <program>.desktop_theme: Qt's GTK platform theme, through which
+        # GNOME's dark style reaches Qt programs, on the same virtual X server
+        qt6-gtk-platformtheme
         # tools/check-package.sh: Debian's build flags and dependency lookup,
         # the file type test CPack runs, and the checks of the package
         dpkg-dev

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QObject>
 
+#include <cstdint>
+
 #include "shell/control_spec.h"
 #include "shell/drill_program.h"
 #include "shell/qt/drill_window.h"
@@ -27,10 +29,13 @@ void prepareApplication(QApplication& app, const drill::WindowDesign& design);
 template <class Drill>
 class DrillApp {
 public:
-    explicit DrillApp(const drill::WindowDesign& design)
+    explicit DrillApp(const drill::WindowDesign& design) : DrillApp(design, secondsSinceMidnight()) {}
+    // The load seeds the draws with seed, so that a test can make the same
+    // problems come again.
+    DrillApp(const drill::WindowDesign& design, std::uint32_t seed)
         : window_(design), program_(window_.view(), design, systemDecimalSeparator(), random_) {
         window_.connectCycle(program_.cycle(), cycleContext_);
-        program_.cycle().load(secondsSinceMidnight());
+        program_.cycle().load(seed);
     }
 
     DrillApp(const DrillApp&) = delete;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     using App = DrillApp<Drill>;
 
     explicit Pupil(const drill::WindowDesign& design) : app_(std::make_unique<App>(design)) {}
+    // The problems the seed draws, the same every time.
+    Pupil(const drill::WindowDesign& design, std::uint32_t seed)
+        : app_(std::make_unique<App>(design, seed)) {}
 
     App& app() { return *app_; }
     QWidget& form() { return app_->window(); }

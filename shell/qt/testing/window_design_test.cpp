@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "shell/qt/control_builder.h"
+#include "shell/qt/drill_palette.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/testing/design_faults.h"
@@ -205,7 +206,8 @@ void WindowDesignTest::everyControlHasItsRowsColours() {
     QWidget* control = widget(name);
     const auto [backRole, foreRole] = colourRoles(r.kind);
     const QPalette palette = control->palette();
-    const QPalette standard = QApplication::palette(control);
+    // A colour left to the system is the light palette's, whatever the desktop's.
+    const QPalette standard = lightPalette();
     const auto expected = [&](drill::Colour colour, QPalette::ColorRole role) {
         return isSet(colour) ? toQColor(colour) : standard.color(QPalette::Active, role);
     };

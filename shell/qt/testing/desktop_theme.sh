@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A program's window under the desktop's own theme:
+#   desktop_theme.sh PROGRAM_DESKTOP_PALETTE_TEST
+# On a virtual X server of its own, the test program first records each step
+# of its run as a plain desktop paints it, then works the same run under Qt's
+# GTK platform theme with GNOME's dark style (Adwaita:dark) and compares every
+# step with its recording, pixel for pixel. Fails, saying why, where the X
+# server cannot start or the theme does not load.
+set -euo pipefail
+
+test_program=${1:?usage: desktop_theme.sh PROGRAM_DESKTOP_PALETTE_TEST}
+
+if ! command -v Xvfb >/dev/null; then
+    echo "desktop_theme: Xvfb is not installed (Debian's xvfb; tools/setup.sh --test installs it)" >&2
+    exit 2
+fi
+
+work=$(mktemp -d)
+server_pid=
+finish() {
+    if [[ -n "$server_pid" ]]; then
+        kill "$server_pid" 2>/dev/null || true
+        wait "$server_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# The server picks a free display itself and writes its number to the pipe.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server_pid=$!
+if ! read -r -t 20 display_number <"$work/display"; then
+    echo "desktop_theme: the virtual X server did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 2
+fi
+
+mkdir -m 0700 "$work/runtime" "$work/paintings"
+export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME
+# GTK looks for an accessibility bus that this server has none of.
+export NO_AT_BRIDGE=1
+
+echo "desktop_theme: a plain desktop"
+DRILL_THEME_PAINTINGS="record:$work/paintings" "$test_program"
+echo "desktop_theme: Qt's GTK theme, Adwaita:dark"
+QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
+    DRILL_THEME_PAINTINGS="compare:$work/paintings" "$test_program"
