@@ -29,7 +29,8 @@ void prepareApplication(QApplication& app, const drill::WindowDesign& design);
 template <class Drill>
 class DrillApp {
 public:
-    explicit DrillApp(const drill::WindowDesign& design) : DrillApp(design, secondsSinceMidnight()) {}
+    explicit DrillApp(const drill::WindowDesign& design)
+        : DrillApp(design, secondsSinceMidnight()) {}
     // The load seeds the draws with seed, so that a test can make the same
     // problems come again.
     DrillApp(const drill::WindowDesign& design, std::uint32_t seed)

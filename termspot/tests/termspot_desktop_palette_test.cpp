@@ -8,6 +8,6 @@
 #include "termspot/tests/termspot_answer_key.h"
 
 int main(int argc, char** argv) {
-    return drillqt::testing::runProgramDesktopPaletteTest<termspot::CoefficientDrill>(argc, argv,
-                                                                      termspot::windowDesign());
+    return drillqt::testing::runProgramDesktopPaletteTest<termspot::CoefficientDrill>(
+        argc, argv, termspot::windowDesign());
 }

@@ -55,7 +55,8 @@ QPalette schemePalette(const SchemeColours& c) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     all(QPalette::Accent, c.highlight);
 #endif
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(QPalette::Disabled, role, QColor(c.disabledText));
     }
     return palette;
@@ -65,9 +66,8 @@ QPalette schemePalette(const SchemeColours& c) {
 QString keptPaintingPath(const QString& tag, const char* which) {
     QString name = tag;
     name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
-    return QDir(QStringLiteral("desktop-palette-paintings")).absoluteFilePath(name + QLatin1Char('-') +
-                                                                            QLatin1String(which) +
-                                                                            QStringLiteral(".png"));
+    return QDir(QStringLiteral("desktop-palette-paintings"))
+        .absoluteFilePath(name + QLatin1Char('-') + QLatin1String(which) + QStringLiteral(".png"));
 }
 
 void settle() {
@@ -147,8 +147,9 @@ QString paintingDifference(const QImage& expected, const QImage& actual, const Q
     const QPoint at = first / expected.devicePixelRatio();
     const QWidget* under = form.childAt(at);
     const QString control = under != nullptr ? under->objectName() : QStringLiteral("Form1");
-    return QStringLiteral("%1: %2 pixels differ, the first at (%3, %4) in %5: %6 instead of %7 "
-                          "(paintings kept as %8 and %9)")
+    return QStringLiteral(
+               "%1: %2 pixels differ, the first at (%3, %4) in %5: %6 instead of %7 "
+               "(paintings kept as %8 and %9)")
         .arg(tag)
         .arg(differing)
         .arg(first.x())
@@ -157,8 +158,7 @@ QString paintingDifference(const QImage& expected, const QImage& actual, const Q
              expectedPath, actualPath);
 }
 
-DesktopPaletteTest::DesktopPaletteTest(const drill::WindowDesign& design,
-                                       PaintedRunFactory makeRun)
+DesktopPaletteTest::DesktopPaletteTest(const drill::WindowDesign& design, PaintedRunFactory makeRun)
     : design_(design), makeRun_(std::move(makeRun)) {}
 
 void DesktopPaletteTest::initTestCase() {
@@ -171,11 +171,12 @@ void DesktopPaletteTest::initTestCase() {
     for (const PaintedStep& step : run.steps) {
         step.act();
         lightPaintings_.push_back(painting(*run.form));
-        // The light painting is the design's own: the digits just typed into
-        // the field with the keyboard are black on its light cyan.
-        if (step.tag == QStringLiteral("answer typed")) {
-            const auto* field = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
-            QVERIFY2(field != nullptr && !field->text().isEmpty(), "no answer field has the keyboard");
+        // The light painting is the design's own: digits in an answer field,
+        // enabled or not, are black on its light cyan.
+        if (!step.digitsIn.isEmpty()) {
+            const auto* field = run.form->findChild<QLineEdit*>(step.digitsIn);
+            QVERIFY2(field != nullptr && !field->text().isEmpty(),
+                     qPrintable(step.digitsIn + QStringLiteral(" shows no digits")));
             const QRect box(field->mapTo(run.form, QPoint(0, 0)), field->size());
             int black = 0;
             for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -183,7 +184,9 @@ void DesktopPaletteTest::initTestCase() {
                     black += lightPaintings_.back().pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
                 }
             }
-            QVERIFY2(black > 0, "the digits typed are not drawn in black");
+            QVERIFY2(black > 0,
+                     qPrintable(QStringLiteral("the digits in %1 are not drawn in black after %2")
+                                    .arg(step.digitsIn, step.tag)));
         }
     }
 }
@@ -211,8 +214,8 @@ void DesktopPaletteTest::aWindowMadeUnderADarkDesktopPaintsAsUnderTheLightOne() 
     QCOMPARE(run.steps.size(), lightPaintings_.size());
     for (std::size_t i = 0; i < run.steps.size(); ++i) {
         run.steps[i].act();
-        const QString tag = QLatin1String(QTest::currentDataTag()) + QLatin1Char('/') +
-                            run.steps[i].tag;
+        const QString tag =
+            QLatin1String(QTest::currentDataTag()) + QLatin1Char('/') + run.steps[i].tag;
         const QString difference =
             paintingDifference(lightPaintings_[i], painting(*run.form), *run.form, tag);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -230,8 +233,8 @@ void DesktopPaletteTest::anOpenWindowPaintsAlikeWhenTheDesktopTurnsDarkAndBack()
     QCOMPARE(run.steps.size(), lightPaintings_.size());
     for (std::size_t i = 0; i < run.steps.size(); ++i) {
         run.steps[i].act();
-        const QString tag = QLatin1String(QTest::currentDataTag()) + QLatin1Char('/') +
-                            run.steps[i].tag;
+        const QString tag =
+            QLatin1String(QTest::currentDataTag()) + QLatin1Char('/') + run.steps[i].tag;
         QString difference = paintingDifference(lightPaintings_[i], painting(*run.form), *run.form,
                                                 tag + QStringLiteral(" (light)"));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -264,8 +267,8 @@ int runDesktopThemeCheck(int argc, char** argv, const drill::WindowDesign& desig
             const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                                    QStringLiteral("/platformthemes/libq") + theme +
                                    QStringLiteral(".so");
-            out << "The platform theme \"" << theme << "\" gave no dark palette (the window colour is "
-                << window.name() << "). "
+            out << "The platform theme \"" << theme
+                << "\" gave no dark palette (the window colour is " << window.name() << "). "
                 << (QFileInfo::exists(plugin)
                         ? QStringLiteral("Its plugin %1 is installed, but did not load or did not "
                                          "take the dark style (GTK_THEME=%2).")
@@ -290,8 +293,8 @@ int runDesktopThemeCheck(int argc, char** argv, const drill::WindowDesign& desig
         step.act();
         const QImage now = painting(*run.form);
         QString file = step.tag;
-        const QString path = folder.absoluteFilePath(file.replace(QLatin1Char(' '), QLatin1Char('_')) +
-                                                     QStringLiteral(".png"));
+        const QString path = folder.absoluteFilePath(
+            file.replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png"));
         if (action == QStringLiteral("record")) {
             if (!now.save(path)) {
                 out << "Cannot write " << path << '\n';
@@ -304,9 +307,9 @@ int runDesktopThemeCheck(int argc, char** argv, const drill::WindowDesign& desig
             out << "No painting recorded as " << path << '\n';
             return 2;
         }
-        const QString difference = paintingDifference(
-            recorded.convertToFormat(QImage::Format_RGB32), now, *run.form,
-            theme + QLatin1Char('/') + step.tag);
+        const QString difference =
+            paintingDifference(recorded.convertToFormat(QImage::Format_RGB32), now, *run.form,
+                               theme + QLatin1Char('/') + step.tag);
         if (difference.isEmpty()) {
             out << "PASS   " << step.tag << '\n';
         } else {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "shell/control_spec.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/pupil.h"
 #include "shell/qt/testing/widget_test.h"
 #include "shell/testing/answer_key.h"
@@ -48,6 +49,9 @@ void applyDesktopPalette(const QPalette& palette);
 struct PaintedStep {
     QString tag;
     std::function<void()> act;
+    // An answer field that shows digits after the step, which the light
+    // painting must draw in black.
+    QString digitsIn = {};
 };
 
 // A window and the steps a pupil takes in it, always the same: the window
@@ -142,14 +146,17 @@ PaintedRunFactory paintedProgramRun(const drill::WindowDesign& design) {
         std::sort(ownButtons.begin(), ownButtons.end());
         for (const char* turn : {"on", "back"}) {
             for (const QString& name : ownButtons) {
-                steps.push_back({name + QStringLiteral(" clicked ") + QLatin1String(turn), [p, name] {
-                                     QTest::mouseClick(p->form().template findChild<QPushButton*>(name),
-                                                       Qt::LeftButton);
-                                 }});
+                steps.push_back(
+                    {name + QStringLiteral(" clicked ") + QLatin1String(turn), [p, name] {
+                         QTest::mouseClick(p->form().template findChild<QPushButton*>(name),
+                                           Qt::LeftButton);
+                     }});
             }
         }
+        const QString firstField = drillqt::toQString(wrongAnswer().front().field);
         const std::vector<PaintedStep> answering = {
-            {QStringLiteral("answer typed"), [p, wrongAnswer] { p->typeAnswer(wrongAnswer()); }},
+            {QStringLiteral("answer typed"), [p, wrongAnswer] { p->typeAnswer(wrongAnswer()); },
+             firstField},
             {QStringLiteral("answer selected"),
              [p, wrongAnswer] {
                  QLineEdit* first = p->field(wrongAnswer().front().field);
@@ -159,7 +166,7 @@ PaintedRunFactory paintedProgramRun(const drill::WindowDesign& design) {
             {QStringLiteral("wrong check"), [p] { p->click("Command1"); }},
             {QStringLiteral("right answer typed"),
              [p, rightAnswer] { p->typeAnswer(rightAnswer()); }},
-            {QStringLiteral("right check"), [p] { p->click("Command1"); }},
+            {QStringLiteral("right check"), [p] { p->click("Command1"); }, firstField},
             {QStringLiteral("next"), [p] { p->click("Command3"); }},
         };
         steps.insert(steps.end(), answering.begin(), answering.end());
