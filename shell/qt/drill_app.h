@@ -15,8 +15,8 @@
 namespace drillqt {
 
 // Gives the application the one look that every program has on every desktop:
-// the Fusion style with its standard palette, whatever the desktop's theme, and
-// buttons painted in their own colours; and for the faces the tables name that
+// the Fusion style and its light palette (lightPalette), whatever the desktop's
+// theme, and buttons painted in their own colours; and for the faces the tables name that
 // Linux desktops lack, stand-ins of about the same width. Each program's main
 // calls it right after making its QApplication (runProgram does).
 void prepareApplication(QApplication& app);
