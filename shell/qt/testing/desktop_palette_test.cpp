@@ -202,24 +202,27 @@ void DesktopPaletteTest::aWindowMadeUnderADarkDesktopPaintsAsUnderTheLightOne_da
     }
 }
 
+void DesktopPaletteTest::workRun(const StepLook& look) {
+    PaintedRun run = makeRun_();
+    QVERIFY(showActive(*run.form));
+    QCOMPARE(run.steps.size(), lightPaintings_.size());
+    for (std::size_t i = 0; i < run.steps.size() && !QTest::currentTestFailed(); ++i) {
+        run.steps[i].act();
+        look(*run.form, lightPaintings_[i],
+             QLatin1String(QTest::currentDataTag()) + QLatin1Char('/') + run.steps[i].tag);
+    }
+}
+
 void DesktopPaletteTest::aWindowMadeUnderADarkDesktopPaintsAsUnderTheLightOne() {
     QFETCH(QPalette, desktop);
     applyDesktopPalette(desktop);
     // The desktop's colours are in force: a line edit of no window takes them.
     const QLineEdit outside;
     QCOMPARE(outside.palette().color(QPalette::Text), desktop.color(QPalette::Text));
-
-    PaintedRun run = makeRun_();
-    QVERIFY(showActive(*run.form));
-    QCOMPARE(run.steps.size(), lightPaintings_.size());
-    for (std::size_t i = 0; i < run.steps.size(); ++i) {
-        run.steps[i].act();
-        const QString tag =
-            QLatin1String(QTest::currentDataTag()) + QLatin1Char('/') + run.steps[i].tag;
-        const QString difference =
-            paintingDifference(lightPaintings_[i], painting(*run.form), *run.form, tag);
+    workRun([](QWidget& form, const QImage& light, const QString& tag) {
+        const QString difference = paintingDifference(light, painting(form), form, tag);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    }
+    });
 }
 
 void DesktopPaletteTest::anOpenWindowPaintsAlikeWhenTheDesktopTurnsDarkAndBack_data() {
@@ -228,25 +231,19 @@ void DesktopPaletteTest::anOpenWindowPaintsAlikeWhenTheDesktopTurnsDarkAndBack_d
 
 void DesktopPaletteTest::anOpenWindowPaintsAlikeWhenTheDesktopTurnsDarkAndBack() {
     QFETCH(QPalette, desktop);
-    PaintedRun run = makeRun_();
-    QVERIFY(showActive(*run.form));
-    QCOMPARE(run.steps.size(), lightPaintings_.size());
-    for (std::size_t i = 0; i < run.steps.size(); ++i) {
-        run.steps[i].act();
-        const QString tag =
-            QLatin1String(QTest::currentDataTag()) + QLatin1Char('/') + run.steps[i].tag;
-        QString difference = paintingDifference(lightPaintings_[i], painting(*run.form), *run.form,
-                                                tag + QStringLiteral(" (light)"));
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        applyDesktopPalette(desktop);
-        difference = paintingDifference(lightPaintings_[i], painting(*run.form), *run.form,
-                                        tag + QStringLiteral(" (turned dark)"));
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        applyDesktopPalette(light_);
-        difference = paintingDifference(lightPaintings_[i], painting(*run.form), *run.form,
-                                        tag + QStringLiteral(" (light again)"));
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    }
+    workRun([this, &desktop](QWidget& form, const QImage& light, const QString& tag) {
+        const std::array<std::pair<const QPalette*, const char*>, 3> turns = {{
+            {&light_, " (light)"},
+            {&desktop, " (turned dark)"},
+            {&light_, " (light again)"},
+        }};
+        for (const auto& [palette, when] : turns) {
+            applyDesktopPalette(*palette);
+            const QString difference =
+                paintingDifference(light, painting(form), form, tag + QLatin1String(when));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+    });
 }
 
 int runDesktopThemeCheck(int argc, char** argv, const drill::WindowDesign& design,

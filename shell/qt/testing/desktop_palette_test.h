@@ -92,6 +92,11 @@ private slots:
     void anOpenWindowPaintsAlikeWhenTheDesktopTurnsDarkAndBack();
 
 private:
+    using StepLook = std::function<void(QWidget& form, const QImage& light, const QString& tag)>;
+    // Makes the run anew and works it, looking at the window after each step
+    // with the step's light painting, until a look fails.
+    void workRun(const StepLook& look);
+
     const drill::WindowDesign& design_;
     PaintedRunFactory makeRun_;
     QPalette light_;
