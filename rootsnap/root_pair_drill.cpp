@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"
 #include "shell/number_text.h"

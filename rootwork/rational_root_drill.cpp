@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"
 #include "shell/number_text.h"

@@ -22,6 +22,7 @@
 #include "rootsnap/root_pair_drill.h"
 #include "rootsnap/rootsnap_window.h"
 #include "rootsnap/tests/rootsnap_answer_key.h"
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/number_text.h"
 #include "shell/qt/qt_text.h"
@@ -277,9 +278,7 @@ private slots:
             QStringLiteral(DRILL_PACKAGING_DIR));
     }
 
-    void eachStepIsHeardWhereTheFocusGoes_data() {
-        drillqt::testing::addHeardStepRows(QStringLiteral("Text4"));
-    }
+    void eachStepIsHeardWhereTheFocusGoes_data() { drillqt::testing::addHeardStepRows("Text4"); }
     void eachStepIsHeardWhereTheFocusGoes() {
         QVERIFY(pupil().showActive());
         drillqt::testing::verifyHeardStep(pupil().form(), answers());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "rootsnap/root_pair_drill.h"
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/testing/program_on_fake_view.h"
 #include "shell/window_frame.h"

@@ -8,6 +8,7 @@
 #include "rootwork/rootwork_window.h"
 #include "rootwork/tests/rootwork_script.h"
 #include "shell/clocks.h"
+#include "shell/control_names.h"
 #include "shell/drill_cycle.h"
 #include "shell/drill_score.h"
 #include "shell/testing/fake_drill_view.h"
@@ -57,7 +58,7 @@ struct CycleUnderTest {
     RationalRootDrill& drill = program.drill();
     drill::DrillCycle& cycle = program.cycle();
 
-    bool checkShown() const { return view.isVisible(drill::controls::kCheck); }
+    bool checkShown() const { return view.isVisible(drill::frame::kCheck); }
 
     // Both roots typed as fractions, x1 first.
     void typeRoots() {
@@ -70,8 +71,8 @@ struct CycleUnderTest {
     // Types the right roots, checks them and goes on to the next problem.
     void solveAndGoOn() {
         typeRoots();
-        cycle.click(drill::controls::kCheck);
-        cycle.click(drill::controls::kNext);
+        cycle.click(drill::frame::kCheck);
+        cycle.click(drill::frame::kNext);
     }
 };
 

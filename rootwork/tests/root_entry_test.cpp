@@ -17,15 +17,16 @@
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/tests/drill_fixture.h"
 #include "rootwork/tests/rootwork_script.h"
+#include "shell/control_names.h"
 #include "shell/drill_cycle.h"
 
 namespace rootwork {
 namespace {
 
 using drill::Verdict;
-using drill::controls::kCheck;
-using drill::controls::kNext;
-using drill::controls::kStart;
+using drill::frame::kCheck;
+using drill::frame::kNext;
+using drill::frame::kStart;
 using testing::CycleUnderTest;
 using testing::Draw;
 using testing::DrillUnderTest;

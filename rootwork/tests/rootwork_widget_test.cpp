@@ -19,6 +19,7 @@
 
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_window.h"
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
@@ -281,7 +282,7 @@ private slots:
     void eachStepIsHeardWhereTheFocusGoes_data() {
         using drillqt::testing::Heard;
         using drillqt::testing::PupilStep;
-        drillqt::testing::addHeardStepRows(QStringLiteral("Text7"));
+        drillqt::testing::addHeardStepRows("Text7");
         QTest::newRow("wrong Check, x1 an integer")
             << PupilStep::WrongCheck << QStringList{"Command4"} << QStringLiteral("Text4")
             << Heard::WrongVerdictThenEquation;

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
@@ -227,9 +228,7 @@ private slots:
             QStringLiteral(DRILL_PACKAGING_DIR));
     }
 
-    void eachStepIsHeardWhereTheFocusGoes_data() {
-        drillqt::testing::addHeardStepRows(QStringLiteral("Text4"));
-    }
+    void eachStepIsHeardWhereTheFocusGoes_data() { drillqt::testing::addHeardStepRows("Text4"); }
     void eachStepIsHeardWhereTheFocusGoes() {
         QVERIFY(pupil().showActive());
         drillqt::testing::verifyHeardStep(pupil().form(), {[this] { pupil().typeWrongAnswer(); },
