@@ -25,6 +25,7 @@
 
 #include "reliability/heap_use.h"
 #include "shell/clocks.h"
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/drill_score.h"
 #include "shell/drill_view.h"
@@ -35,9 +36,9 @@
 
 namespace reliability {
 
-inline constexpr std::string_view kCheck = "Command1";
-inline constexpr std::string_view kStart = "Command2";
-inline constexpr std::string_view kNext = "Command3";
+using drill::frame::kCheck;
+using drill::frame::kNext;
+using drill::frame::kStart;
 inline constexpr std::string_view kRight = "Правильно!";
 inline constexpr std::string_view kWrong = "Неправильно!";
 
@@ -451,7 +452,7 @@ void runAttemptLimit(Adapter& adapter) {
     }
     model.expectMatches(program.score(), program.view(), "after 33000 wrong answers");
     EXPECT_EQ(program.score().wrongAttempts(), 32767);
-    EXPECT_EQ(program.view().getText("Text3"), "32767");
+    EXPECT_EQ(program.view().getText(drill::frame::kWrongAttempts), "32767");
 
     std::mt19937 engine(1);
     for (const Entry& entry : adapter.rightAnswer(engine)) {
@@ -513,7 +514,7 @@ void runWithoutGrowth(Adapter& adapter) {
         program.click(kNext);
     }
     EXPECT_EQ(program.score().problemNumber(), 32767);
-    EXPECT_EQ(program.view().getText("Text1"), "32767");
+    EXPECT_EQ(program.view().getText(drill::frame::kSolved), "32767");
 }
 
 }  // namespace reliability
