@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "reliability/heap_use.h"
+#include "rootwork/rootwork_controls.h"
 #include "shell/clocks.h"
 #include "shell/control_names.h"
 #include "shell/control_spec.h"
@@ -368,15 +369,16 @@ private:
             EXPECT_FALSE(view.isEnabled(field)) << where_ << ", " << field;
         }
         // Ticks and stray clicks while solved change nothing, the toggles of
-        // Rootwork's entry modes included (elsewhere no such buttons exist).
+        // Rootwork's entry modes included (elsewhere no such buttons exist, and
+        // the click goes to a drill that has none).
         const drill::Int16 seconds = program.problemClock().seconds();
         std::vector<bool> visible;
         for (const std::string_view field : program.drill().answerFields()) {
             visible.push_back(view.isVisible(field));
         }
         program.cycle().tick();
-        for (const std::string_view button :
-             {kStart, kCheck, std::string_view("Command4"), std::string_view("Command5")}) {
+        for (const std::string_view button : {kStart, kCheck, rootwork::controls::kFirstRootToggle,
+                                              rootwork::controls::kSecondRootToggle}) {
             program.click(button);
         }
         EXPECT_EQ(program.problemClock().seconds(), seconds) << where_;

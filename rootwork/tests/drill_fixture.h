@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "rootwork/rational_root_drill.h"
+#include "rootwork/rootwork_controls.h"
 #include "rootwork/rootwork_window.h"
 #include "rootwork/tests/rootwork_script.h"
 #include "shell/clocks.h"
@@ -62,10 +63,10 @@ struct CycleUnderTest {
 
     // Both roots typed as fractions, x1 first.
     void typeRoots() {
-        view.type("Text7", std::to_string(drill.x1().numerator));
-        view.type("Text6", std::to_string(drill.x1().denominator));
-        view.type("Text8", std::to_string(drill.x2().numerator));
-        view.type("Text9", std::to_string(drill.x2().denominator));
+        view.type(controls::kFirstRootNumerator, std::to_string(drill.x1().numerator));
+        view.type(controls::kFirstRootDenominator, std::to_string(drill.x1().denominator));
+        view.type(controls::kSecondRootNumerator, std::to_string(drill.x2().numerator));
+        view.type(controls::kSecondRootDenominator, std::to_string(drill.x2().denominator));
     }
 
     // Types the right roots, checks them and goes on to the next problem.
