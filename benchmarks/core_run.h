@@ -9,6 +9,7 @@
 
 #include "benchmarks/call_times.h"
 #include "benchmarks/pupil.h"
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/drill_cycle.h"
 #include "shell/testing/program_on_fake_view.h"
@@ -25,14 +26,14 @@ using Run = drill::testing::ProgramOnFakeView<Drill>;
 template <class Drill>
 void start(Run<Drill>& run, std::uint32_t seed) {
     run.load(seed);
-    run.click(drill::controls::kStart);
+    run.click(drill::frame::kStart);
 }
 
 // Types the right answer and checks it; false if the cycle did not take it.
 template <class Drill>
 bool solve(Run<Drill>& run) {
     typeRightAnswer<Drill>(run.view(), run.drill());
-    run.click(drill::controls::kCheck);
+    run.click(drill::frame::kCheck);
     return run.cycle().state() == drill::CycleState::Solved;
 }
 
@@ -45,7 +46,7 @@ bool advanceUntil(Run<Drill>& run, const std::function<bool(Run<Drill>&)>& reach
         if (run.score().problemNumber() >= lastProblem || !solve(run)) {
             return false;
         }
-        run.click(drill::controls::kNext);
+        run.click(drill::frame::kNext);
     }
     return true;
 }
@@ -94,7 +95,7 @@ void benchmarkNextClicks(benchmark::State& state, const drill::WindowDesign& des
             break;
         }
         state.ResumeTiming();
-        times.time([&] { run->click(drill::controls::kNext); });
+        times.time([&] { run->click(drill::frame::kNext); });
     }
     times.report(state);
 }

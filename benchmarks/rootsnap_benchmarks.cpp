@@ -12,6 +12,7 @@
 #include "benchmarks/core_run.h"
 #include "benchmarks/pupil.h"
 #include "rootsnap/root_pair_drill.h"
+#include "rootsnap/rootsnap_controls.h"
 #include "rootsnap/rootsnap_window.h"
 #include "rootsnap/tests/rootsnap_answer_key.h"
 
@@ -115,8 +116,8 @@ BENCHMARK(BM_RootsnapCheckRight);
 void BM_RootsnapCheckWrong(benchmark::State& state) {
     Run<RootPairDrill> run(rootsnap::windowDesign());
     drillbench::start(run, kSeed);
-    run.view().setText("Text4", "\t 7 , 8");
-    run.view().setText("Text5", "-");
+    run.view().setText(rootsnap::controls::kFirstRoot, "\t 7 , 8");
+    run.view().setText(rootsnap::controls::kSecondRoot, "-");
     for (auto _ : state) {
         benchmark::DoNotOptimize(run.drill().checkAnswer());
     }

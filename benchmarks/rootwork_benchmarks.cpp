@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "benchmarks/core_run.h"
@@ -125,7 +126,7 @@ BENCHMARK(BM_RootworkCheckRight);
 void BM_RootworkCheckWrong(benchmark::State& state) {
     Run<RationalRootDrill> run(rootwork::windowDesign());
     drillbench::start(run, kSeed);
-    for (const auto field : {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"}) {
+    for (const std::string_view field : run.drill().answerFields()) {
         run.view().setText(field, " 12 345.5e-1 words");
     }
     for (auto _ : state) {

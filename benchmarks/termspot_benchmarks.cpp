@@ -8,6 +8,7 @@
 #include "benchmarks/core_run.h"
 #include "benchmarks/pupil.h"
 #include "termspot/coefficient_drill.h"
+#include "termspot/termspot_controls.h"
 #include "termspot/termspot_window.h"
 #include "termspot/tests/termspot_answer_key.h"
 
@@ -39,9 +40,9 @@ BENCHMARK(BM_TermspotCheckRight);
 void BM_TermspotCheckWrong(benchmark::State& state) {
     Run<CoefficientDrill> run(termspot::windowDesign());
     drillbench::start(run, kSeed);
-    run.view().setText("Text4", "  -12,5 and some words");
-    run.view().setText("Text5", "1/2");
-    run.view().setText("Text6", "x");
+    run.view().setText(termspot::controls::kCoefficientA, "  -12,5 and some words");
+    run.view().setText(termspot::controls::kCoefficientB, "1/2");
+    run.view().setText(termspot::controls::kCoefficientC, "x");
     for (auto _ : state) {
         benchmark::DoNotOptimize(run.drill().checkAnswer());
     }

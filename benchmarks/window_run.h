@@ -13,6 +13,7 @@
 
 #include "benchmarks/call_times.h"
 #include "benchmarks/pupil.h"
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/drill_cycle.h"
 #include "shell/qt/drill_app.h"
@@ -34,7 +35,7 @@ public:
         drillqt::DrillWindow& window = app_.window();
         window.show();
         exposed_ = QTest::qWaitForWindowExposed(&window);
-        QTest::mouseClick(button(drill::controls::kStart), Qt::LeftButton);
+        QTest::mouseClick(button(drill::frame::kStart), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
 
@@ -45,7 +46,7 @@ public:
     // the cycle did not take the answer.
     bool solve() {
         typeRightAnswer<Drill>(app_.window().view(), app_.program().drill());
-        QTest::mouseClick(button(drill::controls::kCheck), Qt::LeftButton);
+        QTest::mouseClick(button(drill::frame::kCheck), Qt::LeftButton);
         QCoreApplication::processEvents();
         return app_.program().cycle().state() == drill::CycleState::Solved;
     }
@@ -53,7 +54,7 @@ public:
     // The Next click and the repaint it causes; returns the paint events it took.
     long clickNext() {
         const long before = paintsSoFar();
-        QTest::mouseClick(button(drill::controls::kNext), Qt::LeftButton);
+        QTest::mouseClick(button(drill::frame::kNext), Qt::LeftButton);
         QCoreApplication::processEvents();
         return paintsSoFar() - before;
     }

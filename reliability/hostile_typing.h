@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "reliability/reference_parse.h"
+#include "shell/control_names.h"
 #include "shell/qt/drill_app.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/widget_test.h"
@@ -235,11 +236,11 @@ template <class Rules, class Drill>
 void hostileTextInField(const drill::WindowDesign& design, const HostileRow& row,
                         std::string_view field, bool paste) {
     RunningProgram<Drill> program(design);
-    program.click("Command2");
-    QVERIFY(!program.shown("Command2"));
+    program.click(drill::frame::kStart);
+    QVERIFY(!program.shown(drill::frame::kStart));
 
     const int value = Rules::fillRight(program, field);
-    QVERIFY2(program.shown("Command1"), "Check did not come up for a complete answer");
+    QVERIFY2(program.shown(drill::frame::kCheck), "Check did not come up for a complete answer");
 
     QLineEdit* edit = program.field(field);
     const QString text = row.make(value);
@@ -255,11 +256,11 @@ void hostileTextInField(const drill::WindowDesign& design, const HostileRow& row
     if (row.bulky) {
         QCOMPARE(edit->text().size(), text.size());
     }
-    QVERIFY2(program.shown("Command1"), "a change hid Check");
+    QVERIFY2(program.shown(drill::frame::kCheck), "a change hid Check");
 
     const bool right = Rules::expectedRight(program);
-    program.click("Command1");
-    const QString verdict = program.caption("Label12");
+    program.click(drill::frame::kCheck);
+    const QString verdict = program.caption(drill::frame::kVerdict);
     QVERIFY2(verdict == (right ? kRightVerdict : kWrongVerdict),
              qPrintable(QStringLiteral("%1 for \"%2\", expected %3 (%4)")
                             .arg(verdict, drillqt::toQString(printable(held, 60)),
@@ -271,13 +272,13 @@ void hostileTextInField(const drill::WindowDesign& design, const HostileRow& row
     if (!right) {
         QCOMPARE(program.text(field), std::string());
         Rules::typeRightAgain(program);
-        QVERIFY(program.shown("Command1"));
-        program.click("Command1");
-        QCOMPARE(program.caption("Label12"), kRightVerdict);
+        QVERIFY(program.shown(drill::frame::kCheck));
+        program.click(drill::frame::kCheck);
+        QCOMPARE(program.caption(drill::frame::kVerdict), kRightVerdict);
     }
-    QVERIFY(program.shown("Command3"));
-    program.click("Command3");
-    QCOMPARE(program.caption("Label12"), QString());
+    QVERIFY(program.shown(drill::frame::kNext));
+    program.click(drill::frame::kNext);
+    QCOMPARE(program.caption(drill::frame::kVerdict), QString());
     QCOMPARE(program.text(field), std::string());
     QVERIFY(program.field(Rules::fields().front())->isEnabled());
 }

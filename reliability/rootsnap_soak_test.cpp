@@ -21,8 +21,10 @@
 
 #include "reliability/soak_harness.h"
 #include "rootsnap/root_pair_drill.h"
+#include "rootsnap/rootsnap_controls.h"
 #include "rootsnap/rootsnap_window.h"
 #include "rootsnap/tests/rootsnap_answer_key.h"
+#include "shell/control_names.h"
 
 namespace reliability {
 namespace {
@@ -30,8 +32,10 @@ namespace {
 using rootsnap::RootPairDrill;
 using Key = drill::testing::AnswerKey<RootPairDrill>;
 
-constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
-                                                  "Lblx", "Lblc",  "Lbl0"};
+namespace controls = rootsnap::controls;
+namespace row = drill::row;
+
+constexpr std::span<const std::string_view> kRow = row::kGeneralForm;
 constexpr int kPairsPerDigit = 36;
 constexpr int kStretch = 144;
 constexpr int kLastProblemOfARun = 500;
@@ -91,18 +95,18 @@ public:
         EXPECT_EQ(drill.signDigit(), digit) << where;
         signBlocks_.add(problem, digit);
 
-        EXPECT_EQ(view.getCaption("Lbla"), "") << where;
-        EXPECT_EQ(view.getWidth("Lbla"), 1) << where;
+        EXPECT_EQ(view.getCaption(row::kA), "") << where;
+        EXPECT_EQ(view.getWidth(row::kA), 1) << where;
         // Both roots solve the equation on screen, x² + p·x + q = 0.
-        const int p = xTermValue(view.getCaption("Lblb"));
-        const int q = std::stoi(view.getCaption("Lblc"));
-        EXPECT_EQ(view.getCaption("Lblb"), xTermCaption(p)) << where;
-        EXPECT_EQ(view.getCaption("Lblc"), constantCaption(q)) << where;
+        const int p = xTermValue(view.getCaption(row::kB));
+        const int q = std::stoi(view.getCaption(row::kC));
+        EXPECT_EQ(view.getCaption(row::kB), xTermCaption(p)) << where;
+        EXPECT_EQ(view.getCaption(row::kC), constantCaption(q)) << where;
         for (const int root : {x1, x2}) {
             EXPECT_EQ(root * root + p * root + q, 0) << where << ": " << root << " is no root";
         }
         EXPECT_EQ(rowFault(view, kRow), "") << where;
-        EXPECT_EQ(view.focus(), "Text4") << where;
+        EXPECT_EQ(view.focus(), controls::kFirstRoot) << where;
 
         // No pair twice in a stretch, unless the stretch has used all 36 pairs
         // of the sign digit; then any pair of it but the one just solved.
@@ -131,8 +135,8 @@ public:
     }
 
     bool readyAfter(std::string_view /*field*/) const {
-        return !program_.view().getText("Text4").empty() &&
-               !program_.view().getText("Text5").empty();
+        return !program_.view().getText(controls::kFirstRoot).empty() &&
+               !program_.view().getText(controls::kSecondRoot).empty();
     }
 
     void solved(int problem) {

@@ -23,8 +23,10 @@
 
 #include "reliability/soak_harness.h"
 #include "rootwork/rational_root_drill.h"
+#include "rootwork/rootwork_controls.h"
 #include "rootwork/rootwork_window.h"
 #include "rootwork/tests/rootwork_answer_key.h"
+#include "shell/control_names.h"
 
 namespace reliability {
 namespace {
@@ -34,8 +36,10 @@ using rootwork::Fraction;
 using rootwork::RationalRootDrill;
 using Key = drill::testing::AnswerKey<RationalRootDrill>;
 
-constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
-                                                  "Lblx", "Lblc",  "Lbl0"};
+namespace controls = rootwork::controls;
+namespace row = drill::row;
+
+constexpr std::span<const std::string_view> kRow = row::kGeneralForm;
 // The equations that pass the test on the leading coefficient, per sign digit.
 constexpr int kSupplyPerDigit = 88;
 constexpr int kStretch = 350;
@@ -61,9 +65,12 @@ std::string fractionText(Fraction root) {
 // has every field filled, hidden ones included.
 const std::vector<std::vector<std::string_view>>& answerShapes() {
     static const std::vector<std::vector<std::string_view>> shapes = {
-        {"Text7", "Text6", "Text8", "Text9"},
-        {"Text7", "Text6", "Text5"},
-        {"Text4", "Text8", "Text9"}};
+        {controls::kFirstRootNumerator, controls::kFirstRootDenominator,
+         controls::kSecondRootNumerator, controls::kSecondRootDenominator},
+        {controls::kFirstRootNumerator, controls::kFirstRootDenominator,
+         controls::kSecondRootInteger},
+        {controls::kFirstRootInteger, controls::kSecondRootNumerator,
+         controls::kSecondRootDenominator}};
     return shapes;
 }
 
@@ -127,19 +134,22 @@ public:
         EXPECT_EQ(e.c > 0 ? 1 : -1, kSigns[static_cast<std::size_t>(digit - 1)][1]) << where;
         signBlocks_.add(problem, digit);
 
-        EXPECT_EQ(view.getCaption("Lbla"), std::to_string(e.a)) << where;
-        EXPECT_EQ(view.getCaption("Lblb"), xTermCaption(e.b)) << where;
-        EXPECT_EQ(view.getCaption("Lblc"), constantCaption(e.c)) << where;
+        EXPECT_EQ(view.getCaption(row::kA), std::to_string(e.a)) << where;
+        EXPECT_EQ(view.getCaption(row::kB), xTermCaption(e.b)) << where;
+        EXPECT_EQ(view.getCaption(row::kC), constantCaption(e.c)) << where;
         EXPECT_EQ(rowFault(view, kRow), "") << where;
 
         // A new problem opens with both roots as fractions.
-        EXPECT_EQ(view.focus(), "Text7") << where;
-        for (const std::string_view field : {"Text6", "Text7", "Text8", "Text9"}) {
+        EXPECT_EQ(view.focus(), controls::kFirstRootNumerator) << where;
+        for (const std::string_view field :
+             {controls::kFirstRootDenominator, controls::kFirstRootNumerator,
+              controls::kSecondRootNumerator, controls::kSecondRootDenominator}) {
             EXPECT_TRUE(view.isVisible(field)) << where << ", " << field;
         }
-        EXPECT_FALSE(view.isVisible("Text4")) << where;
-        EXPECT_FALSE(view.isVisible("Text5")) << where;
-        for (const std::string_view toggle : {"Command4", "Command5"}) {
+        EXPECT_FALSE(view.isVisible(controls::kFirstRootInteger)) << where;
+        EXPECT_FALSE(view.isVisible(controls::kSecondRootInteger)) << where;
+        for (const std::string_view toggle :
+             {controls::kFirstRootToggle, controls::kSecondRootToggle}) {
             EXPECT_TRUE(view.isEnabled(toggle)) << where << ", " << toggle;
             EXPECT_EQ(view.getCaption(toggle), kToInteger) << where << ", " << toggle;
         }
@@ -202,8 +212,10 @@ public:
     void solved(int problem) {
         const auto& drill = program_.drill();
         // The toggles are locked while the solved problem stands.
-        EXPECT_FALSE(program_.view().isEnabled("Command4")) << "problem " << problem;
-        EXPECT_FALSE(program_.view().isEnabled("Command5")) << "problem " << problem;
+        EXPECT_FALSE(program_.view().isEnabled(controls::kFirstRootToggle))
+            << "problem " << problem;
+        EXPECT_FALSE(program_.view().isEnabled(controls::kSecondRootToggle))
+            << "problem " << problem;
         stretch_.push_back({drill.equation(), drill.signDigit()});
         if ((problem + 1) % kStretch == 0) {
             stretch_.clear();
@@ -227,8 +239,7 @@ private:
         EXPECT_EQ(view.isVisible(integerField), integer) << toggle << " did not switch the mode";
         if (std::uniform_int_distribution<int>(0, 9)(engine) == 0) {
             std::array<std::string, 6> before;
-            const std::array<std::string_view, 6> fields = {"Text4", "Text5", "Text6",
-                                                            "Text7", "Text8", "Text9"};
+            const std::span<const std::string_view> fields = Key::kFields;
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 before[i] = view.getText(fields[i]);
             }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "shell/control_names.h"
+
 namespace reliability {
 
 using namespace std::string_literals;
@@ -62,11 +64,11 @@ void ScoreModel::expectMatches(const drill::DrillScore& score, const drill::Dril
     EXPECT_EQ(score.markSum(), markSum_) << where;
     EXPECT_EQ(score.meanMark(), mean_) << where;
     EXPECT_EQ(score.grade(), grade_) << where;
-    EXPECT_EQ(view.getText("Text3"), std::to_string(wrongAttempts_)) << where;
-    EXPECT_EQ(view.getText("Text2"), std::to_string(firstTry_)) << where;
-    EXPECT_EQ(view.getText("Text1"), std::to_string(solved_)) << where;
-    EXPECT_EQ(view.getCaption("Label6"), meanShown_) << where;
-    EXPECT_EQ(view.getCaption("Label4"), gradeShown_) << where;
+    EXPECT_EQ(view.getText(drill::frame::kWrongAttempts), std::to_string(wrongAttempts_)) << where;
+    EXPECT_EQ(view.getText(drill::frame::kFirstTry), std::to_string(firstTry_)) << where;
+    EXPECT_EQ(view.getText(drill::frame::kSolved), std::to_string(solved_)) << where;
+    EXPECT_EQ(view.getCaption(drill::frame::kMeanMark), meanShown_) << where;
+    EXPECT_EQ(view.getCaption(drill::frame::kGrade), gradeShown_) << where;
     if (!marks_.empty()) {
         const int last = static_cast<int>(marks_.size());
         EXPECT_EQ(score.mark(last), marks_.back()) << where << ", mark of problem " << last;

@@ -24,7 +24,9 @@
 #include <vector>
 
 #include "reliability/heap_use.h"
+#include "rootwork/rootwork_controls.h"
 #include "shell/clocks.h"
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/drill_score.h"
 #include "shell/drill_view.h"
@@ -35,9 +37,9 @@
 
 namespace reliability {
 
-inline constexpr std::string_view kCheck = "Command1";
-inline constexpr std::string_view kStart = "Command2";
-inline constexpr std::string_view kNext = "Command3";
+using drill::frame::kCheck;
+using drill::frame::kNext;
+using drill::frame::kStart;
 inline constexpr std::string_view kRight = "Правильно!";
 inline constexpr std::string_view kWrong = "Неправильно!";
 
@@ -367,15 +369,16 @@ private:
             EXPECT_FALSE(view.isEnabled(field)) << where_ << ", " << field;
         }
         // Ticks and stray clicks while solved change nothing, the toggles of
-        // Rootwork's entry modes included (elsewhere no such buttons exist).
+        // Rootwork's entry modes included (elsewhere no such buttons exist, and
+        // the click goes to a drill that has none).
         const drill::Int16 seconds = program.problemClock().seconds();
         std::vector<bool> visible;
         for (const std::string_view field : program.drill().answerFields()) {
             visible.push_back(view.isVisible(field));
         }
         program.cycle().tick();
-        for (const std::string_view button :
-             {kStart, kCheck, std::string_view("Command4"), std::string_view("Command5")}) {
+        for (const std::string_view button : {kStart, kCheck, rootwork::controls::kFirstRootToggle,
+                                              rootwork::controls::kSecondRootToggle}) {
             program.click(button);
         }
         EXPECT_EQ(program.problemClock().seconds(), seconds) << where_;
@@ -451,7 +454,7 @@ void runAttemptLimit(Adapter& adapter) {
     }
     model.expectMatches(program.score(), program.view(), "after 33000 wrong answers");
     EXPECT_EQ(program.score().wrongAttempts(), 32767);
-    EXPECT_EQ(program.view().getText("Text3"), "32767");
+    EXPECT_EQ(program.view().getText(drill::frame::kWrongAttempts), "32767");
 
     std::mt19937 engine(1);
     for (const Entry& entry : adapter.rightAnswer(engine)) {
@@ -513,7 +516,7 @@ void runWithoutGrowth(Adapter& adapter) {
         program.click(kNext);
     }
     EXPECT_EQ(program.score().problemNumber(), 32767);
-    EXPECT_EQ(program.view().getText("Text1"), "32767");
+    EXPECT_EQ(program.view().getText(drill::frame::kSolved), "32767");
 }
 
 }  // namespace reliability

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <span>
@@ -17,7 +18,9 @@
 #include <vector>
 
 #include "reliability/soak_harness.h"
+#include "shell/control_names.h"
 #include "termspot/coefficient_drill.h"
+#include "termspot/termspot_controls.h"
 #include "termspot/termspot_window.h"
 #include "termspot/tests/termspot_answer_key.h"
 
@@ -26,6 +29,8 @@ namespace {
 
 using termspot::CoefficientDrill;
 using Key = drill::testing::AnswerKey<CoefficientDrill>;
+namespace controls = termspot::controls;
+namespace row = drill::row;
 
 // The caption of a coefficient before an x: "+7", "-7", and the sign alone
 // for 1 and -1; a zero term is empty.
@@ -60,14 +65,14 @@ std::vector<std::string_view> labelsOf(const Order& order) {
     std::vector<std::string_view> labels;
     for (const char term : order.terms) {
         if (term == 'a') {
-            labels.insert(labels.end(), {"Lbla", "Lblxx", "LblSt2"});
+            labels.insert(labels.end(), {row::kA, row::kSquaredX, row::kExponent});
         } else if (term == 'b') {
-            labels.insert(labels.end(), {"Lblb", "Lblx"});
+            labels.insert(labels.end(), {row::kB, row::kX});
         } else {
-            labels.push_back("Lblc");
+            labels.push_back(row::kC);
         }
     }
-    labels.push_back("Lbl0");
+    labels.push_back(row::kEqualsZero);
     return labels;
 }
 
@@ -98,13 +103,14 @@ public:
             EXPECT_LE(value, 12) << values;
         }
         EXPECT_TRUE(a != b && b != c && a != c) << values << ": two coefficients are equal";
-        EXPECT_EQ(program_.view().focus(), "Text4") << values;
+        EXPECT_EQ(program_.view().focus(), controls::kCoefficientA) << values;
 
         // Some order must fit both the captions, with the leading term's plus
         // removed, and the chaining of the row.
         auto& view = program_.view();
         std::string seen;
-        for (const std::string_view label : {"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc"}) {
+        for (const std::string_view label :
+             {row::kA, row::kSquaredX, row::kExponent, row::kB, row::kX, row::kC}) {
             seen += std::string(label) + "=\"" + view.getCaption(label) + "\"@" +
                     std::to_string(view.getLeft(label)) + " ";
         }
@@ -126,8 +132,9 @@ public:
 
     bool readyAfter(std::string_view /*field*/) const {
         const auto& view = program_.view();
-        return !view.getText("Text4").empty() && !view.getText("Text5").empty() &&
-               !view.getText("Text6").empty();
+        return std::ranges::none_of(controls::kCoefficients, [&](std::string_view field) {
+            return view.getText(field).empty();
+        });
     }
 
     void solved(int /*problem*/) {}
@@ -149,15 +156,16 @@ private:
             }
             break;
         }
-        if (view.getCaption("Lbla") != captionA || view.getCaption("Lblb") != captionB ||
-            view.getCaption("Lblc") != captionC || view.getCaption("Lblx") != (b == 0 ? "" : "x") ||
-            view.getCaption("Lblxx") != "x" || view.getCaption("LblSt2") != "2" ||
-            view.getCaption("Lbl0") != "=0") {
+        if (view.getCaption(row::kA) != captionA || view.getCaption(row::kB) != captionB ||
+            view.getCaption(row::kC) != captionC ||
+            view.getCaption(row::kX) != (b == 0 ? "" : "x") ||
+            view.getCaption(row::kSquaredX) != "x" || view.getCaption(row::kExponent) != "2" ||
+            view.getCaption(row::kEqualsZero) != "=0") {
             return false;
         }
         // A zero term keeps its place as an empty label one twip wide.
-        if ((b == 0 && (view.getWidth("Lblb") != 1 || view.getWidth("Lblx") != 1)) ||
-            (c == 0 && view.getWidth("Lblc") != 1)) {
+        if ((b == 0 && (view.getWidth(row::kB) != 1 || view.getWidth(row::kX) != 1)) ||
+            (c == 0 && view.getWidth(row::kC) != 1)) {
             return false;
         }
         const std::vector<std::string_view> labels = labelsOf(order);

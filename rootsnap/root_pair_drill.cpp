@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "rootsnap/rootsnap_controls.h"
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"
 #include "shell/number_text.h"
@@ -15,8 +17,8 @@ using drill::Int16;
 namespace row = drill::row;
 
 // The pupil types the two roots in either order.
-constexpr std::string_view kFirstRoot = "Text4";
-constexpr std::string_view kSecondRoot = "Text5";
+using controls::kFirstRoot;
+using controls::kSecondRoot;
 constexpr std::array kAnswerFields = {kFirstRoot, kSecondRoot};
 
 // Left to right as the row reads: x^2 + p x + q = 0, the 1 before x^2 not shown.

@@ -10,6 +10,8 @@
 #include <string>
 #include <type_traits>
 
+#include "rootwork/rootwork_controls.h"
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"
 #include "shell/number_text.h"
@@ -21,19 +23,18 @@ using drill::Int16;
 
 namespace row = drill::row;
 
-// The first root x1: typed as a numerator over a denominator, with a bar
-// between them, or as one integer; its toggle switches between the two.
-constexpr std::string_view kFirstRootNumerator = "Text7";
-constexpr std::string_view kFirstRootBar = "Shape2";
-constexpr std::string_view kFirstRootDenominator = "Text6";
-constexpr std::string_view kFirstRootInteger = "Text4";
-constexpr std::string_view kFirstRootToggle = "Command4";
-// The second root x2, the same way.
-constexpr std::string_view kSecondRootNumerator = "Text8";
-constexpr std::string_view kSecondRootBar = "Shape3";
-constexpr std::string_view kSecondRootDenominator = "Text9";
-constexpr std::string_view kSecondRootInteger = "Text5";
-constexpr std::string_view kSecondRootToggle = "Command5";
+// Each root is typed as a numerator over a denominator, with a bar between
+// them, or as one integer; its toggle switches between the two.
+using controls::kFirstRootBar;
+using controls::kFirstRootDenominator;
+using controls::kFirstRootInteger;
+using controls::kFirstRootNumerator;
+using controls::kFirstRootToggle;
+using controls::kSecondRootBar;
+using controls::kSecondRootDenominator;
+using controls::kSecondRootInteger;
+using controls::kSecondRootNumerator;
+using controls::kSecondRootToggle;
 
 // In the order of the controls' numbers, Text4 to Text9.
 constexpr std::array kAnswerFields = {kFirstRootInteger,     kSecondRootInteger,

@@ -39,8 +39,7 @@ struct Equation {
 
 // Rootwork's drill: an equation a·x² + b·x + c = 0 with two rational roots, made
 // from two drawn numerators over a common denominator. The pupil types each root
-// as a fraction (Text7 over Text6, Text8 over Text9) or as an integer (Text4,
-// Text5), switching with the toggles Command4 and Command5.
+// as a fraction or as an integer, switching with the root's toggle.
 class RationalRootDrill final : public drill::DrillProblem {
 public:
     // The history is cleared when the next problem's number is a multiple of

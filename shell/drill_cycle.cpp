@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "shell/control_names.h"
 #include "shell/spoken_equation.h"
 
 namespace drill {
@@ -22,7 +23,7 @@ void DrillCycle::load(std::uint32_t secondsSinceMidnight) {
     random_.seed(secondsSinceMidnight);
     score_.reset();
     drill_.onLoad();
-    view_.setVisible(controls::kCheck, false);
+    view_.setVisible(frame::kCheck, false);
     setFieldsEnabled(false);
     problemClock_.reset();
     problemClock_.stop();
@@ -32,15 +33,15 @@ void DrillCycle::load(std::uint32_t secondsSinceMidnight) {
 void DrillCycle::click(std::string_view button) {
     // A button click is honoured only in the state that shows the button, so a
     // stray or repeated click can never run a handler twice.
-    if (button == controls::kStart) {
+    if (button == frame::kStart) {
         if (state_ == CycleState::Idle) {
             start();
         }
-    } else if (button == controls::kCheck) {
+    } else if (button == frame::kCheck) {
         if (state_ == CycleState::Checkable) {
             check();
         }
-    } else if (button == controls::kNext) {
+    } else if (button == frame::kNext) {
         if (state_ == CycleState::Solved) {
             next();
         }
@@ -55,7 +56,7 @@ void DrillCycle::textChanged(std::string_view field) {
     }
     if (drill_.answerReady(field)) {
         state_ = CycleState::Checkable;
-        view_.setVisible(controls::kCheck, true);
+        view_.setVisible(frame::kCheck, true);
     }
 }
 
@@ -79,7 +80,7 @@ void DrillCycle::start() {
     drill_.onStart();
     // Start is hidden only once the focus has left it: a hidden button hands
     // the focus on to the next control, which a screen reader would speak.
-    view_.setVisible(controls::kStart, false);
+    view_.setVisible(frame::kStart, false);
 }
 
 void DrillCycle::check() {
@@ -89,11 +90,11 @@ void DrillCycle::check() {
     // moves before Check is hidden so that it goes nowhere else on the way.
     if (right) {
         state_ = CycleState::Solved;
-        view_.setCaption(controls::kVerdict, kRightVerdict);
-        view_.announce(controls::kVerdict);
-        view_.setVisible(controls::kNext, true);
-        view_.setDescription(controls::kNext, kRightVerdict);
-        view_.setFocus(controls::kNext);
+        view_.setCaption(frame::kVerdict, kRightVerdict);
+        view_.announce(frame::kVerdict);
+        view_.setVisible(frame::kNext, true);
+        view_.setDescription(frame::kNext, kRightVerdict);
+        view_.setFocus(frame::kNext);
         setFieldsEnabled(false);
         // The answer fields drop a wrong verdict they may still carry.
         describeAnswerFields({});
@@ -102,9 +103,9 @@ void DrillCycle::check() {
         drill_.onRight();
     } else {
         score_.recordWrong();
-        view_.setCaption(controls::kVerdict, kWrongVerdict);
-        view_.announce(controls::kVerdict);
-        view_.setVisible(controls::kNext, false);
+        view_.setCaption(frame::kVerdict, kWrongVerdict);
+        view_.announce(frame::kVerdict);
+        view_.setVisible(frame::kNext, false);
         drill_.onWrong();
         describeAnswerFields(kWrongVerdict);
         view_.setFocus(drill_.firstAnswerField());
@@ -113,7 +114,7 @@ void DrillCycle::check() {
         // once it has been hidden below.
         emptyFields();
     }
-    view_.setVisible(controls::kCheck, false);
+    view_.setVisible(frame::kCheck, false);
     if (!right) {
         state_ = CycleState::Answering;
     }
@@ -121,7 +122,7 @@ void DrillCycle::check() {
 
 void DrillCycle::next() {
     setFieldsEnabled(true);
-    view_.setCaption(controls::kVerdict, "");
+    view_.setCaption(frame::kVerdict, "");
     drill_.onNext();
     score_.advance();
     totalClock_.add(problemClock_);
@@ -135,9 +136,9 @@ void DrillCycle::next() {
     state_ = CycleState::Answering;
     // Next had the focus; it is hidden, and its verdict taken away, once the
     // focus has left it, for the reason given in start().
-    view_.setVisible(controls::kNext, false);
-    view_.setVisible(controls::kCheck, false);
-    view_.setDescription(controls::kNext, "");
+    view_.setVisible(frame::kNext, false);
+    view_.setVisible(frame::kCheck, false);
+    view_.setDescription(frame::kNext, "");
 }
 
 void DrillCycle::presentProblem() {

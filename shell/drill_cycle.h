@@ -12,14 +12,6 @@
 
 namespace drill {
 
-// The names of the controls that the cycle owns, the same in every program.
-namespace controls {
-inline constexpr std::string_view kStart = "Command2";
-inline constexpr std::string_view kCheck = "Command1";
-inline constexpr std::string_view kNext = "Command3";
-inline constexpr std::string_view kVerdict = "Label12";
-}  // namespace controls
-
 inline constexpr std::string_view kRightVerdict = "Правильно!";
 inline constexpr std::string_view kWrongVerdict = "Неправильно!";
 
@@ -33,8 +25,8 @@ public:
 
     // The window's load, once, before it is first shown.
     void load(std::uint32_t secondsSinceMidnight);
-    // A click on any button; the cycle's own are Command1..Command3, the rest go
-    // to the drill.
+    // A click on any button; the cycle's own are Start, Check and Next, the rest
+    // go to the drill.
     void click(std::string_view button);
     // After every change of a text box's text, also one the program made.
     void textChanged(std::string_view field);

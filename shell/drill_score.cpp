@@ -6,16 +6,11 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/control_names.h"
 #include "shell/number_text.h"
 
 namespace drill {
 namespace {
-
-constexpr std::string_view kSolvedBox = "Text1";
-constexpr std::string_view kFirstTryBox = "Text2";
-constexpr std::string_view kWrongBox = "Text3";
-constexpr std::string_view kMeanLabel = "Label6";
-constexpr std::string_view kGradeLabel = "Label4";
 
 // The mean and the grade are shown from the sixth solved problem on.
 constexpr int kProblemsBeforeGrading = 5;
@@ -79,19 +74,19 @@ void DrillScore::recordRight() {
     meanMark_ = static_cast<float>(tenths / 10.0);
 
     if (problemNumber_ > kProblemsBeforeGrading) {
-        view_.setCaption(kMeanLabel, meanMarkText(meanMark_, decimalSeparator_));
+        view_.setCaption(frame::kMeanMark, meanMarkText(meanMark_, decimalSeparator_));
         grade_ = gradeForMean(meanMark_);
-        view_.setCaption(kGradeLabel, decimalText(grade_));
+        view_.setCaption(frame::kGrade, decimalText(grade_));
     }
-    view_.setText(kFirstTryBox, decimalText(firstTrySolved_));
-    view_.setText(kSolvedBox, decimalText(problemNumber_));
+    view_.setText(frame::kFirstTry, decimalText(firstTrySolved_));
+    view_.setText(frame::kSolved, decimalText(problemNumber_));
     attemptsOnProblem_ = 1;
 }
 
 void DrillScore::recordWrong() {
     attemptsOnProblem_ = saturatingIncrement(attemptsOnProblem_);
     wrongAttempts_ = saturatingIncrement(wrongAttempts_);
-    view_.setText(kWrongBox, decimalText(wrongAttempts_));
+    view_.setText(frame::kWrongAttempts, decimalText(wrongAttempts_));
 }
 
 void DrillScore::advance() {

@@ -7,10 +7,10 @@
 namespace drill {
 
 // What the logic may do to the named controls of its window. Controls are named
-// as their window's table names them ("Command1", "Text4", "Lbla"); texts are
-// UTF-8; places and sizes are twips; font sizes are points. A name the window
-// does not have is a fault of the caller: every operation throws
-// std::out_of_range for it.
+// as their window's table names them (shell/control_names.h for the shared
+// ones, <program>_controls.h for a program's own); texts are UTF-8; places and sizes are twips;
+// font sizes are points. A name the window does not have is a fault of the caller: every operation
+// throws std::out_of_range for it.
 class DrillView {
 public:
     virtual ~DrillView() = default;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "shell/equation_row.h"
+
 #include <cstddef>
 #include <initializer_list>
+
+#include "shell/control_names.h"
 
 namespace drill {
 namespace {

@@ -1,37 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 
 #include "shell/drill_view.h"
 
 namespace drill {
-
-// The seven labels of the equation row, named by what they show of
-// a·x² + b·x + c = 0.
-namespace row {
-// a, the coefficient of x²; empty in Rootsnap, whose lead is always 1.
-inline constexpr std::string_view kA = "Lbla";
-// The x of x².
-inline constexpr std::string_view kSquaredX = "Lblxx";
-// The raised 2 of x²; its caption reads as "квадрат".
-inline constexpr std::string_view kExponent = "LblSt2";
-// b with its sign, before the x of b·x.
-inline constexpr std::string_view kB = "Lblb";
-// The x of b·x.
-inline constexpr std::string_view kX = "Lblx";
-// c with its sign.
-inline constexpr std::string_view kC = "Lblc";
-// "=0".
-inline constexpr std::string_view kEqualsZero = "Lbl0";
-
-// The row left to right as the general form reads: a, x, the raised 2, b, x,
-// c, =0.
-inline constexpr std::array<std::string_view, 7> kGeneralForm = {kA, kSquaredX, kExponent,  kB,
-                                                                 kX, kC,        kEqualsZero};
-}  // namespace row
 
 // The equation row is centred in the first 11500 twips of the window, that is
 // on 5750 twips, a little left of the middle of the 11880-twip client area.

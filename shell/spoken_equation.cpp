@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/equation_row.h"
+#include "shell/control_names.h"
 
 namespace drill {
 namespace {

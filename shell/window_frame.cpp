@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "shell/control_names.h"
+
 namespace drill {
 namespace {
 
@@ -20,36 +22,36 @@ using namespace colours;
 
 // clang-format off
 constexpr std::array kFrame = {
-//  name        kind     parent    left   top  width height back         fore           face             size   weight  ital   under  caption               align   auto   vis    enab   tab
-    ControlSpec{"Timer1",   Timer,   "",          0,    0,    0,    0, kPink,       kSystemColour, "",              0,     kNormal, false, false, "",                  Left,   false, true,  true,  -1, false, ShapeForm::None, 0, kTickMilliseconds},
-    ControlSpec{"Command2", Button,  "",        120, 6480, 1575,  555, kCyan,       kSystemColour, "Arial",         14.25, kBold,   false, false, "Старт",             Centre, false, true,  true,  23, true},
-    ControlSpec{"Command1", Button,  "",      10080, 6480, 1575,  555, kCyan,       kSystemColour, "Arial",         14.25, kBold,   false, false, "Проверка",          Centre, false, true,  true,   0},
-    ControlSpec{"Command3", Button,  "",      10080, 6480, 1575,  555, kGreen,      kSystemColour, "Arial",         14.25, kBold,   false, false, "Дальше",            Centre, false, false, true,  25},
-    ControlSpec{"Frame1",   Frame,   "",        120, 7320, 11655, 855, kPink,       kSystemColour, "",              0,     kNormal, false, false, "",                  Left,   false, true,  true,  -1},
-    ControlSpec{"Label1",   Label,   "Frame1",  360,  360, 2055,  375, kPink,       kSystemColour, "MS Sans Serif", 12,    kBold,   false, false, "Решено всего:",     Right,  false, true,  true,  -1},
-    ControlSpec{"Text1",    TextBox, "Frame1", 2640,  240,  735,  495, kPaleGreen,   kBlackText,      "MS Sans Serif", 13.5,  kBold,   false, false, "0",                 Centre, false, true,  false,  3},
-    ControlSpec{"Label2",   Label,   "Frame1", 3840,  360, 2535,  375, kPink,       kSystemColour, "MS Sans Serif", 12,    kBold,   false, false, "С первой попытки:", Left,   false, true,  true,  -1},
-    ControlSpec{"Text2",    TextBox, "Frame1", 6360,  240,  735,  495, kPaleGreen,   kBlackText,      "MS Sans Serif", 13.5,  kBold,   false, false, "0",                 Centre, false, true,  false,  4},
-    ControlSpec{"Label3",   Label,   "Frame1", 7560,  360, 2775,  375, kPink,       kSystemColour, "MS Sans Serif", 12,    kBold,   false, false, "Ошибочных попыток:", Left,  false, true,  true,  -1},
-    ControlSpec{"Text3",    TextBox, "Frame1",10440,  240,  735,  495, kPaleGreen,   kBlackText,      "MS Sans Serif", 13.5,  kBold,   false, false, "0",                 Centre, false, true,  false,  5},
+//              name                          kind     parent             left   top  width  height  back          fore           face             size   weight   ital   under  caption               align   auto   vis    enab   tab
+    ControlSpec{frame::kTimer,                Timer,   "",                   0,    0,     0,      0, kPink,        kSystemColour, "",              0,     kNormal, false, false, "",                   Left,   false, true,  true,   -1, false, ShapeForm::None, 0, kTickMilliseconds},
+    ControlSpec{frame::kStart,                Button,  "",                 120, 6480,  1575,    555, kCyan,        kSystemColour, "Arial",         14.25, kBold,   false, false, "Старт",              Centre, false, true,  true,   23, true},
+    ControlSpec{frame::kCheck,                Button,  "",               10080, 6480,  1575,    555, kCyan,        kSystemColour, "Arial",         14.25, kBold,   false, false, "Проверка",           Centre, false, true,  true,    0},
+    ControlSpec{frame::kNext,                 Button,  "",               10080, 6480,  1575,    555, kGreen,       kSystemColour, "Arial",         14.25, kBold,   false, false, "Дальше",             Centre, false, false, true,   25},
+    ControlSpec{frame::kCounters,             Frame,   "",                 120, 7320, 11655,    855, kPink,        kSystemColour, "",              0,     kNormal, false, false, "",                   Left,   false, true,  true,   -1},
+    ControlSpec{frame::kSolvedCaption,        Label,   frame::kCounters,   360,  360,  2055,    375, kPink,        kSystemColour, "MS Sans Serif", 12,    kBold,   false, false, "Решено всего:",      Right,  false, true,  true,   -1},
+    ControlSpec{frame::kSolved,               TextBox, frame::kCounters,  2640,  240,   735,    495, kPaleGreen,   kBlackText,    "MS Sans Serif", 13.5,  kBold,   false, false, "0",                  Centre, false, true,  false,   3},
+    ControlSpec{frame::kFirstTryCaption,      Label,   frame::kCounters,  3840,  360,  2535,    375, kPink,        kSystemColour, "MS Sans Serif", 12,    kBold,   false, false, "С первой попытки:",  Left,   false, true,  true,   -1},
+    ControlSpec{frame::kFirstTry,             TextBox, frame::kCounters,  6360,  240,   735,    495, kPaleGreen,   kBlackText,    "MS Sans Serif", 13.5,  kBold,   false, false, "0",                  Centre, false, true,  false,   4},
+    ControlSpec{frame::kWrongAttemptsCaption, Label,   frame::kCounters,  7560,  360,  2775,    375, kPink,        kSystemColour, "MS Sans Serif", 12,    kBold,   false, false, "Ошибочных попыток:", Left,   false, true,  true,   -1},
+    ControlSpec{frame::kWrongAttempts,        TextBox, frame::kCounters, 10440,  240,   735,    495, kPaleGreen,   kBlackText,    "MS Sans Serif", 13.5,  kBold,   false, false, "0",                  Centre, false, true,  false,   5},
     // The problem clock: minutes, their unit, seconds, their unit.
-    ControlSpec{"Label15",  Label,   "",          0,  240,  495,  375, kPink,       kOrange,       "Arial",         15.75, kBold,   false, false, "0",                 Right,  false, true,  true,  -1},
-    ControlSpec{"Label14",  Label,   "",        600,  240,  615,  375, kPink,       kOrange,       "Arial",         15.75, kBold,   false, false, "мин",               Centre, false, true,  true,  -1},
-    ControlSpec{"Label13",  Label,   "",       1200,  240,  495,  375, kPink,       kOrange,       "Arial",         15.75, kBold,   false, false, "00",                Right,  false, true,  true,  -1},
-    ControlSpec{"Label10",  Label,   "",       1680,  240,  615,  375, kPink,       kOrange,       "Arial",         15.75, kBold,   false, false, "сек",               Centre, false, true,  true,  -1},
+    ControlSpec{frame::kProblemMinutes,       Label,   "",                   0,  240,   495,    375, kPink,        kOrange,       "Arial",         15.75, kBold,   false, false, "0",                  Right,  false, true,  true,   -1},
+    ControlSpec{frame::kProblemMinutesUnit,   Label,   "",                 600,  240,   615,    375, kPink,        kOrange,       "Arial",         15.75, kBold,   false, false, "мин",                Centre, false, true,  true,   -1},
+    ControlSpec{frame::kProblemSeconds,       Label,   "",                1200,  240,   495,    375, kPink,        kOrange,       "Arial",         15.75, kBold,   false, false, "00",                 Right,  false, true,  true,   -1},
+    ControlSpec{frame::kProblemSecondsUnit,   Label,   "",                1680,  240,   615,    375, kPink,        kOrange,       "Arial",         15.75, kBold,   false, false, "сек",                Centre, false, true,  true,   -1},
     // The total clock: heading, minutes, their unit, seconds, their unit.
-    ControlSpec{"Label16",  Label,   "",        120,  960, 2415,  375, kPink,       kDarkRed,      "Courier New",   12,    kBold,   false, true,  "Суммарное время:",  Left,   false, true,  true,  -1},
-    ControlSpec{"Label20",  Label,   "",        120, 1440,  375,  375, kPaleYellow, kRed,          "Arial",         15.75, kBold,   false, false, "0",                 Right,  false, true,  true,  -1},
-    ControlSpec{"Label19",  Label,   "",        480, 1440,  735,  375, kPaleYellow, kRed,          "Arial",         15.75, kBold,   false, false, "мин",               Right,  false, true,  true,  -1},
-    ControlSpec{"Label18",  Label,   "",       1200, 1440,  495,  375, kPaleYellow, kRed,          "Arial",         15.75, kBold,   false, false, "00",                Right,  false, true,  true,  -1},
-    ControlSpec{"Label17",  Label,   "",       1680, 1440,  615,  375, kPaleYellow, kRed,          "Arial",         15.75, kBold,   false, false, "сек",               Centre, false, true,  true,  -1},
+    ControlSpec{frame::kTotalHeading,         Label,   "",                 120,  960,  2415,    375, kPink,        kDarkRed,      "Courier New",   12,    kBold,   false, true,  "Суммарное время:",   Left,   false, true,  true,   -1},
+    ControlSpec{frame::kTotalMinutes,         Label,   "",                 120, 1440,   375,    375, kPaleYellow,  kRed,          "Arial",         15.75, kBold,   false, false, "0",                  Right,  false, true,  true,   -1},
+    ControlSpec{frame::kTotalMinutesUnit,     Label,   "",                 480, 1440,   735,    375, kPaleYellow,  kRed,          "Arial",         15.75, kBold,   false, false, "мин",                Right,  false, true,  true,   -1},
+    ControlSpec{frame::kTotalSeconds,         Label,   "",                1200, 1440,   495,    375, kPaleYellow,  kRed,          "Arial",         15.75, kBold,   false, false, "00",                 Right,  false, true,  true,   -1},
+    ControlSpec{frame::kTotalSecondsUnit,     Label,   "",                1680, 1440,   615,    375, kPaleYellow,  kRed,          "Arial",         15.75, kBold,   false, false, "сек",                Centre, false, true,  true,   -1},
     // Mean mark, the note beside the grade, the frame behind the grade, the grade.
-    ControlSpec{"Label6",   Label,   "",       4020,  960,  315,  615, kPink,       0x00FF80FF,    "Arial",         26.25, kBold,   false, false, "0",                 Centre, true,  true,  true,  -1},
-    ControlSpec{"Label5",   Label,   "",       7590, 1080, 2940,  330, 0x00FFC0C0,  0x00004080,    "Courier New",   14.25, kBold,   false, false, "+ мнение учителя!", Centre, true,  true,  true,  -1},
-    ControlSpec{"Shape1",   Shape,   "",       5280,  120, 1815, 2175, kTransparent, kDarkRed,     "",              0,     kNormal, false, false, "",                  Centre, false, true,  true,  -1, false, ShapeForm::RoundedSquare, 5},
-    ControlSpec{"Label4",   Label,   "",       5745,  360,  885, 1650, kPink,       kRed,          "Courier New",   72,    kBold,   false, false, "0",                 Centre, true,  true,  true,  -1},
+    ControlSpec{frame::kMeanMark,             Label,   "",                4020,  960,   315,    615, kPink,        0x00FF80FF,    "Arial",         26.25, kBold,   false, false, "0",                  Centre, true,  true,  true,   -1},
+    ControlSpec{frame::kTeacherNote,          Label,   "",                7590, 1080,  2940,    330, 0x00FFC0C0,   0x00004080,    "Courier New",   14.25, kBold,   false, false, "+ мнение учителя!",  Centre, true,  true,  true,   -1},
+    ControlSpec{frame::kGradeFrame,           Shape,   "",                5280,  120,  1815,   2175, kTransparent, kDarkRed,      "",              0,     kNormal, false, false, "",                   Centre, false, true,  true,   -1, false, ShapeForm::RoundedSquare, 5},
+    ControlSpec{frame::kGrade,                Label,   "",                5745,  360,   885,   1650, kPink,        kRed,          "Courier New",   72,    kBold,   false, false, "0",                  Centre, true,  true,  true,   -1},
     // The verdict.
-    ControlSpec{"Label12",  Label,   "",       5925, 6240,  285,  825, kPink,       kRed,          "Arial Black",   36,    kBlack,  false, false, "",                  Centre, true,  true,  true,  -1},
+    ControlSpec{frame::kVerdict,              Label,   "",                5925, 6240,   285,    825, kPink,        kRed,          "Arial Black",   36,    kBlack,  false, false, "",                   Centre, true,  true,  true,   -1},
 };
 // clang-format on
 
@@ -57,14 +59,14 @@ constexpr std::array kFrame = {
 // them say; the mean mark and the grade, which have no label beside them, by
 // what they are.
 constexpr std::array kFrameNames = {
-    AccessibleName{"Command2", "Старт"},
-    AccessibleName{"Command1", "Проверка"},
-    AccessibleName{"Command3", "Дальше"},
-    AccessibleName{"Text1", "решено всего"},
-    AccessibleName{"Text2", "решено с первой попытки"},
-    AccessibleName{"Text3", "ошибочных попыток"},
-    AccessibleName{"Label6", "средняя оценка"},
-    AccessibleName{"Label4", "оценка"},
+    AccessibleName{frame::kStart, "Старт"},
+    AccessibleName{frame::kCheck, "Проверка"},
+    AccessibleName{frame::kNext, "Дальше"},
+    AccessibleName{frame::kSolved, "решено всего"},
+    AccessibleName{frame::kFirstTry, "решено с первой попытки"},
+    AccessibleName{frame::kWrongAttempts, "ошибочных попыток"},
+    AccessibleName{frame::kMeanMark, "средняя оценка"},
+    AccessibleName{frame::kGrade, "оценка"},
 };
 
 // The name a frame control has in this window.

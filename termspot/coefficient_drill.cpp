@@ -7,22 +7,24 @@
 #include <span>
 #include <string>
 
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/leading_number.h"
 #include "shell/number_text.h"
 #include "termspot/coefficient_draw.h"
+#include "termspot/termspot_controls.h"
 
 namespace termspot {
 namespace {
 
 namespace row = drill::row;
 
-// The pupil types a, b and c into three fields.
-constexpr std::string_view kCoefficientA = "Text4";
-constexpr std::string_view kCoefficientB = "Text5";
-constexpr std::string_view kCoefficientC = "Text6";
+using controls::kCoefficientA;
+using controls::kCoefficientB;
+using controls::kCoefficientC;
 
-constexpr std::array kAnswerFields = {kCoefficientA, kCoefficientB, kCoefficientC};
+// The pupil types a, b and c into three fields.
+constexpr std::span<const std::string_view> kAnswerFields = controls::kCoefficients;
 
 // clang-format off
 constexpr std::array<std::array<std::string_view, 7>, 6> kOrderLabels = {{

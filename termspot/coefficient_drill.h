@@ -17,7 +17,7 @@ namespace termspot {
 enum class TermOrder { BCA = 1, BAC, ABC, ACB, CBA, CAB };
 
 // Termspot's drill: an equation a·x² + b·x + c = 0 drawn in one of six term
-// orders, whose three coefficients the pupil types into Text4, Text5 and Text6.
+// orders, whose three coefficients the pupil types into a box each.
 class CoefficientDrill final : public drill::DrillProblem {
 public:
     explicit CoefficientDrill(const drill::DrillParts& parts);

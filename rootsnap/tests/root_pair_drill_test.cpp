@@ -17,8 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "rootsnap/rootsnap_controls.h"
 #include "rootsnap/rootsnap_window.h"
 #include "shell/clocks.h"
+#include "shell/control_names.h"
 #include "shell/drill_cycle.h"
 #include "shell/drill_score.h"
 #include "shell/random_source.h"
@@ -34,8 +36,10 @@ using drill::testing::FakeDrillView;
 using drill::testing::ScriptedRandom;
 using RootPair = std::pair<int, int>;
 
-constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
-                                                  "Lblx", "Lblc",  "Lbl0"};
+namespace frame = drill::frame;
+namespace row = drill::row;
+
+constexpr std::span<const std::string_view> kRow = row::kGeneralForm;
 
 // A pattern row whose code gives problem 1 (its second digit) the sign digit.
 int rowForFirstDigit(int digit) {
@@ -246,14 +250,15 @@ TEST_F(ScriptedDrillTest, ExhaustedDigitTakesAnyOfItsPairsButTheOneJustSolved) {
 
 TEST_F(ScriptedDrillTest, LoadSizesTheRowButLeavesItsPlacesAndCaptions) {
     load(1);
-    for (const std::string_view label : {"Lblxx", "Lblx", "Lbla", "Lblb", "Lblc", "Lbl0"}) {
+    for (const std::string_view label :
+         {row::kSquaredX, row::kX, row::kA, row::kB, row::kC, row::kEqualsZero}) {
         EXPECT_DOUBLE_EQ(view.getFontSize(label), 54.0) << label;
     }
-    EXPECT_DOUBLE_EQ(view.getFontSize("LblSt2"), 32.0);
-    EXPECT_DOUBLE_EQ(view.getLeft("Lbla"), 1935.0);
-    EXPECT_DOUBLE_EQ(view.getLeft("Lblb"), 4215.0);
-    EXPECT_EQ(view.getCaption("Lblb"), "+p");
-    EXPECT_EQ(view.getCaption("Lblc"), "+q");
+    EXPECT_DOUBLE_EQ(view.getFontSize(row::kExponent), 32.0);
+    EXPECT_DOUBLE_EQ(view.getLeft(row::kA), 1935.0);
+    EXPECT_DOUBLE_EQ(view.getLeft(row::kB), 4215.0);
+    EXPECT_EQ(view.getCaption(row::kB), "+p");
+    EXPECT_EQ(view.getCaption(row::kC), "+q");
 }
 
 // A window that cannot give Lblxx exactly 54 points and gives the nearest size
@@ -263,7 +268,7 @@ public:
     using FakeDrillView::FakeDrillView;
     double getFontSize(std::string_view control) const override {
         const double size = FakeDrillView::getFontSize(control);
-        return control == "Lblxx" ? size + 0.5 : size;
+        return control == row::kSquaredX ? size + 0.5 : size;
     }
 };
 
@@ -273,10 +278,10 @@ TEST(RootPairDrillFonts, RowTakesTheSizeReadBackFromLblxx) {
     ScriptedRandom random{ScriptedRandom::drawFor(1, 24)};
     RootPairDrill rootDrill{{view, score, random}};
     rootDrill.onLoad();
-    for (const std::string_view label : {"Lblx", "Lbla", "Lblb", "Lblc", "Lbl0"}) {
+    for (const std::string_view label : {row::kX, row::kA, row::kB, row::kC, row::kEqualsZero}) {
         EXPECT_DOUBLE_EQ(view.getFontSize(label), 54.5) << label;
     }
-    EXPECT_DOUBLE_EQ(view.getFontSize("LblSt2"), 32.25);
+    EXPECT_DOUBLE_EQ(view.getFontSize(row::kExponent), 32.25);
 }
 
 struct RowCase {
@@ -290,15 +295,15 @@ class LayoutTest : public ScriptedDrillTest, public ::testing::WithParamInterfac
 TEST_P(LayoutTest, RowTouchesAndIsCentredOn5750) {
     load(rowForFirstDigit(GetParam().digit));
     make(GetParam().draws);
-    EXPECT_EQ(view.getCaption("Lbla"), "");
-    EXPECT_DOUBLE_EQ(view.getWidth("Lbla"), 1.0);
+    EXPECT_EQ(view.getCaption(row::kA), "");
+    EXPECT_DOUBLE_EQ(view.getWidth(row::kA), 1.0);
     for (std::size_t i = 1; i < kRow.size(); ++i) {
         EXPECT_DOUBLE_EQ(view.getLeft(kRow[i]),
                          view.getLeft(kRow[i - 1]) + view.getWidth(kRow[i - 1]))
             << kRow[i] << " does not touch " << kRow[i - 1] << " in " << reading(view);
     }
-    const double rowLeft = view.getLeft("Lbla");
-    const double rowRight = view.getLeft("Lbl0") + view.getWidth("Lbl0");
+    const double rowLeft = view.getLeft(row::kA);
+    const double rowRight = view.getLeft(row::kEqualsZero) + view.getWidth(row::kEqualsZero);
     EXPECT_GT(rowLeft, 0.0);
     EXPECT_DOUBLE_EQ((rowLeft + rowRight) / 2.0, 5750.0) << reading(view);
 }
@@ -317,9 +322,9 @@ TEST_F(ScriptedDrillTest, EveryNewProblemIsCentredAgain) {
     make({8, 9});  // -8, 9: x2-x-72=0
     next();
     make({1, 2});  // 1, -2: x2+x-2=0
-    const double rowRight = view.getLeft("Lbl0") + view.getWidth("Lbl0");
+    const double rowRight = view.getLeft(row::kEqualsZero) + view.getWidth(row::kEqualsZero);
     EXPECT_EQ(reading(view), "x2+x-2=0");
-    EXPECT_DOUBLE_EQ((view.getLeft("Lbla") + rowRight) / 2.0, 5750.0);
+    EXPECT_DOUBLE_EQ((view.getLeft(row::kA) + rowRight) / 2.0, 5750.0);
 }
 
 TEST_F(ScriptedDrillTest, StartSetsTheCoefficientFaceAndNothingElse) {
@@ -327,14 +332,15 @@ TEST_F(ScriptedDrillTest, StartSetsTheCoefficientFaceAndNothingElse) {
     make({2, 5});
     view.clearLog();
     rootDrill.onStart();
-    EXPECT_EQ(view.log(), (std::vector<std::string>{"setFontName Lblb Courier New",
-                                                    "setFontName Lblc Courier New"}));
+    EXPECT_EQ(view.log(), (std::vector<std::string>{
+                              drill::testing::logLine("setFontName", row::kB, "Courier New"),
+                              drill::testing::logLine("setFontName", row::kC, "Courier New")}));
 }
 
 TEST_F(ScriptedDrillTest, TheFirstFieldIsText4AndTheFocusIsLeftToTheCycle) {
     load(1);
     make({2, 5});
-    EXPECT_EQ(rootDrill.firstAnswerField(), "Text4");
+    EXPECT_EQ(rootDrill.firstAnswerField(), controls::kFirstRoot);
     EXPECT_EQ(view.focus(), "");
 }
 
@@ -347,7 +353,8 @@ TEST(RootPairDrillFields, Answers) {
     const auto list = [](std::span<const std::string_view> fields) {
         return Fields(fields.begin(), fields.end());
     };
-    EXPECT_EQ(list(rootDrill.answerFields()), (Fields{"Text4", "Text5"}));
+    EXPECT_EQ(list(rootDrill.answerFields()),
+              (Fields{controls::kFirstRoot, controls::kSecondRoot}));
 }
 
 // ---- The check ------------------------------------------------------------
@@ -367,10 +374,10 @@ TEST_P(AnswerTest, ReadinessAndVerdict) {
     const AnswerCase& c = GetParam();
     load(rowForFirstDigit(3));
     make({3, 4});
-    view.setText("Text4", c.text4);
-    view.setText("Text5", c.text5);
-    EXPECT_EQ(rootDrill.answerReady("Text4"), c.ready) << "Text4 changed";
-    EXPECT_EQ(rootDrill.answerReady("Text5"), c.ready) << "Text5 changed";
+    view.setText(controls::kFirstRoot, c.text4);
+    view.setText(controls::kSecondRoot, c.text5);
+    EXPECT_EQ(rootDrill.answerReady(controls::kFirstRoot), c.ready) << "Text4 changed";
+    EXPECT_EQ(rootDrill.answerReady(controls::kSecondRoot), c.ready) << "Text5 changed";
     EXPECT_EQ(rootDrill.checkAnswer() == drill::Verdict::Right, c.right)
         << "\"" << c.text4 << "\" and \"" << c.text5 << "\"";
 }
@@ -407,10 +414,10 @@ struct Window {
 
     // Types both roots and clicks Check.
     void answer(std::string_view text4, std::string_view text5) {
-        EXPECT_TRUE(view.type("Text4", text4));
-        EXPECT_TRUE(view.type("Text5", text5));
-        EXPECT_TRUE(view.isVisible("Command1")) << "Check hidden for " << text4 << ", " << text5;
-        cycle.click("Command1");
+        EXPECT_TRUE(view.type(controls::kFirstRoot, text4));
+        EXPECT_TRUE(view.type(controls::kSecondRoot, text5));
+        EXPECT_TRUE(view.isVisible(frame::kCheck)) << "Check hidden for " << text4 << ", " << text5;
+        cycle.click(frame::kCheck);
     }
 
     Random random;
@@ -426,7 +433,7 @@ class RootsnapStarted : public ::testing::Test {
 protected:
     void SetUp() override {
         window.cycle.load(0);
-        window.cycle.click("Command2");
+        window.cycle.click(frame::kStart);
     }
 
     Window<ScriptedRandom> window{ScriptedRandom{ScriptedRandom::drawFor(rowForFirstDigit(3), 24),
@@ -437,30 +444,30 @@ protected:
 
 TEST_F(RootsnapStarted, WrongAnswerKeepsTheEquationThenARightOneSolvesIt) {
     ASSERT_EQ(reading(window.view), "x2+x-12=0");
-    EXPECT_EQ(window.view.focus(), "Text4");
+    EXPECT_EQ(window.view.focus(), controls::kFirstRoot);
 
-    EXPECT_TRUE(window.view.type("Text4", "3"));
-    EXPECT_FALSE(window.view.isVisible("Command1"));
+    EXPECT_TRUE(window.view.type(controls::kFirstRoot, "3"));
+    EXPECT_FALSE(window.view.isVisible(frame::kCheck));
     window.answer("3", "4");
-    EXPECT_EQ(window.view.getCaption("Label12"), "Неправильно!");
-    EXPECT_EQ(window.view.getText("Text4"), "");
-    EXPECT_EQ(window.view.getText("Text5"), "");
+    EXPECT_EQ(window.view.getCaption(frame::kVerdict), "Неправильно!");
+    EXPECT_EQ(window.view.getText(controls::kFirstRoot), "");
+    EXPECT_EQ(window.view.getText(controls::kSecondRoot), "");
     EXPECT_EQ(reading(window.view), "x2+x-12=0");
 
     window.answer("-4", "3");
-    EXPECT_EQ(window.view.getCaption("Label12"), "Правильно!");
-    EXPECT_FALSE(window.view.isEnabled("Text4"));
-    EXPECT_EQ(window.view.getText("Text4"), "-4");
-    EXPECT_EQ(window.view.getText("Text5"), "3");
-    EXPECT_EQ(window.view.getText("Text3"), "1");
+    EXPECT_EQ(window.view.getCaption(frame::kVerdict), "Правильно!");
+    EXPECT_FALSE(window.view.isEnabled(controls::kFirstRoot));
+    EXPECT_EQ(window.view.getText(controls::kFirstRoot), "-4");
+    EXPECT_EQ(window.view.getText(controls::kSecondRoot), "3");
+    EXPECT_EQ(window.view.getText(frame::kWrongAttempts), "1");
 
     // Problem 2 reads the third digit of 1324.
     random.push({ScriptedRandom::drawFor(2, 9), ScriptedRandom::drawFor(1, 9)});
-    window.cycle.click("Command3");
+    window.cycle.click(frame::kNext);
     EXPECT_EQ(reading(window.view), "x2-x-2=0");
-    EXPECT_EQ(window.view.focus(), "Text4");
-    EXPECT_TRUE(window.view.isEnabled("Text4"));
-    EXPECT_EQ(window.view.getText("Text4"), "");
+    EXPECT_EQ(window.view.focus(), controls::kFirstRoot);
+    EXPECT_TRUE(window.view.isEnabled(controls::kFirstRoot));
+    EXPECT_EQ(window.view.getText(controls::kFirstRoot), "");
     EXPECT_EQ(random.remaining(), 0u);
 }
 
@@ -485,8 +492,8 @@ TEST_P(SpokenEquationTest, BothAnswerFieldsReadTheEquationAloud) {
         ScriptedRandom::drawFor(rowForFirstDigit(c.digit), 24),
         ScriptedRandom::drawFor(c.smaller, 9), ScriptedRandom::drawFor(c.larger, 9)}};
     window.cycle.load(0);
-    window.cycle.click("Command2");
-    for (const std::string_view field : {"Text4", "Text5"}) {
+    window.cycle.click(frame::kStart);
+    for (const std::string_view field : {controls::kFirstRoot, controls::kSecondRoot}) {
         EXPECT_EQ(window.view.control(field).description, c.words) << field;
     }
 }
@@ -505,14 +512,14 @@ TEST_F(RootsnapStarted, NextReadsTheNewEquationAloud) {
     window.answer("-4", "3");
     // Problem 2 reads the third digit of 1324.
     random.push({ScriptedRandom::drawFor(2, 9), ScriptedRandom::drawFor(1, 9)});
-    window.cycle.click("Command3");
-    EXPECT_EQ(window.view.control("Text4").description,
+    window.cycle.click(frame::kNext);
+    EXPECT_EQ(window.view.control(controls::kFirstRoot).description,
               "икс квадрат минус икс минус два равно нулю");
 }
 
 TEST_F(RootsnapStarted, BlanksShowCheckAndAreWrong) {
     window.answer("  ", "-4");
-    EXPECT_EQ(window.view.getCaption("Label12"), "Неправильно!");
+    EXPECT_EQ(window.view.getCaption(frame::kVerdict), "Неправильно!");
 }
 
 TEST(RootsnapCycle, ProblemClockUsesRootsnapLabelsAndWrapsAtTheHour) {
@@ -521,28 +528,28 @@ TEST(RootsnapCycle, ProblemClockUsesRootsnapLabelsAndWrapsAtTheHour) {
                                                  ScriptedRandom::drawFor(5, 9)}};
     ScriptedRandom& random = window.random;
     window.cycle.load(0);
-    EXPECT_FALSE(window.view.isVisible("Label16"));
-    EXPECT_FALSE(window.view.isVisible("Label15"));
-    window.cycle.click("Command2");
+    EXPECT_FALSE(window.view.isVisible(controls::kProblemMinutes));
+    EXPECT_FALSE(window.view.isVisible(controls::kProblemMinutesUnit));
+    window.cycle.click(frame::kStart);
     for (int second = 0; second < 60; ++second) {
         window.cycle.tick();
     }
-    EXPECT_TRUE(window.view.isVisible("Label16"));
-    EXPECT_EQ(window.view.getCaption("Label16"), "1");
-    EXPECT_EQ(window.view.getCaption("Label14"), "00");
+    EXPECT_TRUE(window.view.isVisible(controls::kProblemMinutes));
+    EXPECT_EQ(window.view.getCaption(controls::kProblemMinutes), "1");
+    EXPECT_EQ(window.view.getCaption(controls::kProblemSeconds), "00");
     for (int second = 60; second < 3600; ++second) {
         window.cycle.tick();
     }
-    EXPECT_FALSE(window.view.isVisible("Label16"));
-    EXPECT_FALSE(window.view.isVisible("Label15"));
-    EXPECT_EQ(window.view.getCaption("Label14"), "00");
+    EXPECT_FALSE(window.view.isVisible(controls::kProblemMinutes));
+    EXPECT_FALSE(window.view.isVisible(controls::kProblemMinutesUnit));
+    EXPECT_EQ(window.view.getCaption(controls::kProblemSeconds), "00");
     window.cycle.tick();
     window.answer("-2", "5");
     random.push({ScriptedRandom::drawFor(1, 9), ScriptedRandom::drawFor(2, 9)});
-    window.cycle.click("Command3");
+    window.cycle.click(frame::kNext);
     // The hour is lost to the total; the second beyond it is not.
-    EXPECT_EQ(window.view.getCaption("Label21"), "0");
-    EXPECT_EQ(window.view.getCaption("Label19"), "01");
+    EXPECT_EQ(window.view.getCaption(controls::kTotalMinutes), "0");
+    EXPECT_EQ(window.view.getCaption(controls::kTotalSeconds), "01");
 }
 
 // A long run through the cycle: the rotation, the repeat rule, the clearings
@@ -552,7 +559,7 @@ class LongRunTest : public ::testing::TestWithParam<std::uint32_t> {};
 TEST_P(LongRunTest, TwoThousandProblemsKeepEveryRule) {
     Window<drill::TwisterRandomSource> window;
     window.cycle.load(GetParam());
-    window.cycle.click("Command2");
+    window.cycle.click(frame::kStart);
 
     std::set<RootPair> stretch;
     RootPair previous{0, 0};
@@ -598,7 +605,7 @@ TEST_P(LongRunTest, TwoThousandProblemsKeepEveryRule) {
             window.answer(r2, r1);
         }
         ASSERT_EQ(window.cycle.state(), drill::CycleState::Solved) << "problem " << k;
-        window.cycle.click("Command3");
+        window.cycle.click(frame::kNext);
         if ((k + 1) % RootPairDrill::kHistoryStretch == 0) {
             stretch.clear();
         }

@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "rootsnap/root_pair_drill.h"
+#include "rootsnap/rootsnap_controls.h"
 #include "rootsnap/rootsnap_window.h"
 #include "rootsnap/tests/rootsnap_answer_key.h"
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/number_text.h"
 #include "shell/qt/qt_text.h"
@@ -36,9 +38,11 @@ namespace rootsnap::testing {
 namespace {
 
 using drillqt::toQString;
+namespace frame = drill::frame;
+namespace row = drill::row;
 
 // Rootsnap's row reads x² + p x + q = 0 in the labels' own order.
-constexpr auto& kRow = drill::row::kGeneralForm;
+constexpr auto& kRow = row::kGeneralForm;
 
 // The running program, worked by a pupil who reads the equation row and types
 // roots.
@@ -54,8 +58,8 @@ public:
         return text;
     }
     void typeRoots(const QString& first, const QString& second) {
-        type("Text4", first);
-        type("Text5", second);
+        type(controls::kFirstRoot, first);
+        type(controls::kSecondRoot, second);
     }
 };
 
@@ -71,7 +75,7 @@ private:
 
     void start() {
         QVERIFY(pupil().showActive());
-        pupil().click("Command2");
+        pupil().click(frame::kStart);
     }
 
     drillqt::testing::Answers answers() {
@@ -89,8 +93,10 @@ private slots:
     void subscriptsStandInFrontOfTheirCaptions_data() {
         QTest::addColumn<QString>("subscript");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("x1") << QStringLiteral("Label9") << QStringLiteral("Label8");
-        QTest::newRow("x2") << QStringLiteral("Label10") << QStringLiteral("Label11");
+        QTest::newRow("x1") << toQString(controls::kFirstRootSubscript)
+                            << toQString(controls::kFirstRootCaption);
+        QTest::newRow("x2") << toQString(controls::kSecondRootSubscript)
+                            << toQString(controls::kSecondRootCaption);
     }
     void subscriptsStandInFrontOfTheirCaptions() {
         QFETCH(QString, subscript);
@@ -102,39 +108,39 @@ private slots:
     // Rootsnap's clocks run in Label16..Label13 and Label21..Label18.
     void theClocksShowInRootsnapsLabels() {
         start();
-        QVERIFY(!pupil().shown("Label16"));
-        QVERIFY(!pupil().shown("Label15"));
+        QVERIFY(!pupil().shown(controls::kProblemMinutes));
+        QVERIFY(!pupil().shown(controls::kProblemMinutesUnit));
         for (int second = 0; second < 61; ++second) {
             // As the timer itself does, through its connection to the cycle.
             QVERIFY(QMetaObject::invokeMethod(pupil().timer(), "timeout"));
         }
-        QVERIFY(pupil().shown("Label16"));
-        QVERIFY(pupil().shown("Label15"));
-        QCOMPARE(pupil().caption("Label16"), QStringLiteral("1"));
-        QCOMPARE(pupil().caption("Label15"), QStringLiteral("мин"));
-        QCOMPARE(pupil().caption("Label14"), QStringLiteral("01"));
-        QCOMPARE(pupil().caption("Label13"), QStringLiteral("сек"));
+        QVERIFY(pupil().shown(controls::kProblemMinutes));
+        QVERIFY(pupil().shown(controls::kProblemMinutesUnit));
+        QCOMPARE(pupil().caption(controls::kProblemMinutes), QStringLiteral("1"));
+        QCOMPARE(pupil().caption(controls::kProblemMinutesUnit), QStringLiteral("мин"));
+        QCOMPARE(pupil().caption(controls::kProblemSeconds), QStringLiteral("01"));
+        QCOMPARE(pupil().caption(controls::kProblemSecondsUnit), QStringLiteral("сек"));
         pupil().typeRoots(QString::number(pupil().drill().x1()),
                           QString::number(pupil().drill().x2()));
-        pupil().click("Command1");
-        pupil().click("Command3");
-        QCOMPARE(pupil().caption("Label17"), QStringLiteral("Суммарное время:"));
-        QCOMPARE(pupil().caption("Label21"), QStringLiteral("1"));
-        QCOMPARE(pupil().caption("Label20"), QStringLiteral("мин"));
-        QCOMPARE(pupil().caption("Label19"), QStringLiteral("01"));
-        QCOMPARE(pupil().caption("Label18"), QStringLiteral("сек"));
-        QVERIFY(!pupil().shown("Label16"));
-        QCOMPARE(pupil().caption("Label14"), QStringLiteral("00"));
+        pupil().click(frame::kCheck);
+        pupil().click(frame::kNext);
+        QCOMPARE(pupil().caption(controls::kTotalHeading), QStringLiteral("Суммарное время:"));
+        QCOMPARE(pupil().caption(controls::kTotalMinutes), QStringLiteral("1"));
+        QCOMPARE(pupil().caption(controls::kTotalMinutesUnit), QStringLiteral("мин"));
+        QCOMPARE(pupil().caption(controls::kTotalSeconds), QStringLiteral("01"));
+        QCOMPARE(pupil().caption(controls::kTotalSecondsUnit), QStringLiteral("сек"));
+        QVERIFY(!pupil().shown(controls::kProblemMinutes));
+        QCOMPARE(pupil().caption(controls::kProblemSeconds), QStringLiteral("00"));
     }
 
     void enterPressesStart() {
         QVERIFY(pupil().showActive());
         QTest::keyClick(&pupil().form(), Qt::Key_Return);
-        QVERIFY(!pupil().shown("Command2"));
-        QVERIFY(pupil().field("Text4")->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
-        QCOMPARE(pupil().label("Lblb")->font().family(), QStringLiteral("Courier New"));
-        QCOMPARE(pupil().label("Lblc")->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(!pupil().shown(frame::kStart));
+        QVERIFY(pupil().field(controls::kFirstRoot)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), pupil().field(controls::kFirstRoot));
+        QCOMPARE(pupil().label(row::kB)->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(pupil().label(row::kC)->font().family(), QStringLiteral("Courier New"));
     }
 
     // The row reads x2+px+q=0, its labels touch to the pixel, and it is centred
@@ -155,32 +161,33 @@ private slots:
         for (int problem = 1; problem <= 6; ++problem) {
             const int x1 = pupil().drill().x1();
             const int x2 = pupil().drill().x2();
-            QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
+            QCOMPARE(QApplication::focusWidget(), pupil().field(controls::kFirstRoot));
             const bool swapped = problem % 2 == 0;
-            pupil().type("Text4", QString::number(swapped ? x2 : x1));
-            QVERIFY(!pupil().shown("Command1"));
-            pupil().type("Text5", QString::number(swapped ? x1 : x2));
-            QVERIFY(pupil().shown("Command1"));
-            pupil().click("Command1");
+            pupil().type(controls::kFirstRoot, QString::number(swapped ? x2 : x1));
+            QVERIFY(!pupil().shown(frame::kCheck));
+            pupil().type(controls::kSecondRoot, QString::number(swapped ? x1 : x2));
+            QVERIFY(pupil().shown(frame::kCheck));
+            pupil().click(frame::kCheck);
 
-            QCOMPARE(pupil().caption("Label12"), QStringLiteral("Правильно!"));
-            QVERIFY(pupil().shown("Command3"));
-            QVERIFY(!pupil().shown("Command1"));
-            QVERIFY(!pupil().field("Text4")->isEnabled());
-            QVERIFY(!pupil().field("Text5")->isEnabled());
-            QCOMPARE(pupil().field("Text4")->text(), QString::number(swapped ? x2 : x1));
-            QCOMPARE(pupil().field("Text1")->text(), QString::number(problem));
+            QCOMPARE(pupil().caption(frame::kVerdict), QStringLiteral("Правильно!"));
+            QVERIFY(pupil().shown(frame::kNext));
+            QVERIFY(!pupil().shown(frame::kCheck));
+            QVERIFY(!pupil().field(controls::kFirstRoot)->isEnabled());
+            QVERIFY(!pupil().field(controls::kSecondRoot)->isEnabled());
+            QCOMPARE(pupil().field(controls::kFirstRoot)->text(),
+                     QString::number(swapped ? x2 : x1));
+            QCOMPARE(pupil().field(frame::kSolved)->text(), QString::number(problem));
             QVERIFY(!pupil().timer()->isActive());
 
-            pupil().click("Command3");
-            QCOMPARE(pupil().caption("Label12"), QString());
-            QVERIFY(pupil().field("Text4")->text().isEmpty());
-            QVERIFY(pupil().field("Text5")->text().isEmpty());
+            pupil().click(frame::kNext);
+            QCOMPARE(pupil().caption(frame::kVerdict), QString());
+            QVERIFY(pupil().field(controls::kFirstRoot)->text().isEmpty());
+            QVERIFY(pupil().field(controls::kSecondRoot)->text().isEmpty());
             // The pair just solved is in the history, so the next one differs.
             QVERIFY(pupil().drill().x1() != x1 || pupil().drill().x2() != x2);
         }
-        QCOMPARE(pupil().field("Text2")->text(), QStringLiteral("6"));
-        QCOMPARE(pupil().caption("Label4"), QStringLiteral("5"));
+        QCOMPARE(pupil().field(frame::kFirstTry)->text(), QStringLiteral("6"));
+        QCOMPARE(pupil().caption(frame::kGrade), QStringLiteral("5"));
     }
 
     void failingKeepsTheEquationAndEmptiesTheFields_data() {
@@ -205,32 +212,30 @@ private slots:
         };
         const QString equation = pupil().equation();
         pupil().typeRoots(resolve(first), resolve(second));
-        QVERIFY(pupil().shown("Command1"));
-        pupil().click("Command1");
+        QVERIFY(pupil().shown(frame::kCheck));
+        pupil().click(frame::kCheck);
 
-        QCOMPARE(pupil().caption("Label12"), QStringLiteral("Неправильно!"));
-        QVERIFY(pupil().field("Text4")->text().isEmpty());
-        QVERIFY(pupil().field("Text5")->text().isEmpty());
-        QVERIFY(pupil().field("Text4")->isEnabled());
-        QVERIFY(!pupil().shown("Command1"));
-        QVERIFY(!pupil().shown("Command3"));
-        QCOMPARE(pupil().field("Text3")->text(), QStringLiteral("1"));
+        QCOMPARE(pupil().caption(frame::kVerdict), QStringLiteral("Неправильно!"));
+        QVERIFY(pupil().field(controls::kFirstRoot)->text().isEmpty());
+        QVERIFY(pupil().field(controls::kSecondRoot)->text().isEmpty());
+        QVERIFY(pupil().field(controls::kFirstRoot)->isEnabled());
+        QVERIFY(!pupil().shown(frame::kCheck));
+        QVERIFY(!pupil().shown(frame::kNext));
+        QCOMPARE(pupil().field(frame::kWrongAttempts)->text(), QStringLiteral("1"));
         QVERIFY(pupil().timer()->isActive());
         QCOMPARE(pupil().equation(), equation);
 
         // The same problem, answered right at the second attempt.
         pupil().typeRoots(QString::number(x2), QString::number(x1));
-        pupil().click("Command1");
-        QCOMPARE(pupil().caption("Label12"), QStringLiteral("Правильно!"));
-        QCOMPARE(pupil().field("Text2")->text(), QStringLiteral("0"));
+        pupil().click(frame::kCheck);
+        QCOMPARE(pupil().caption(frame::kVerdict), QStringLiteral("Правильно!"));
+        QCOMPARE(pupil().field(frame::kFirstTry)->text(), QStringLiteral("0"));
     }
 
     void answerFieldsButtonsAndCountersHaveRussianNames_data() {
         drillqt::testing::addFrameAccessibleNameRows();
-        QTest::newRow("x1") << "Text4"
-                            << "первый корень";
-        QTest::newRow("x2") << "Text5"
-                            << "второй корень";
+        QTest::newRow("x1") << toQString(controls::kFirstRoot) << "первый корень";
+        QTest::newRow("x2") << toQString(controls::kSecondRoot) << "второй корень";
     }
     void answerFieldsButtonsAndCountersHaveRussianNames() {
         QFETCH(QString, name);
@@ -245,16 +250,16 @@ private slots:
         for (int problem = 1; problem <= 6; ++problem) {
             const QString shown = drillqt::testing::equationOnScreen(pupil().form(), kRow);
             QVERIFY2(shown.startsWith(QStringLiteral("икс квадрат ")), qPrintable(shown));
-            QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
-            for (const char* field : {"Text4", "Text5"}) {
+            QCOMPARE(QApplication::focusWidget(), pupil().field(controls::kFirstRoot));
+            for (const std::string_view field : {controls::kFirstRoot, controls::kSecondRoot}) {
                 QCOMPARE(drillqt::testing::accessibleText(pupil().field(field),
                                                           QAccessible::Description),
                          shown);
             }
             pupil().typeRoots(QString::number(pupil().drill().x1()),
                               QString::number(pupil().drill().x2()));
-            pupil().click("Command1");
-            pupil().click("Command3");
+            pupil().click(frame::kCheck);
+            pupil().click(frame::kNext);
         }
     }
 
@@ -264,11 +269,11 @@ private slots:
         const int x1 = pupil().drill().x1();
         const int x2 = pupil().drill().x2();
         pupil().typeRoots(QString::number(x1), QString::number(x1));
-        pupil().click("Command1");
+        pupil().click(frame::kCheck);
         pupil().typeRoots(QString::number(x1), QString::number(x2));
-        pupil().click("Command1");
-        pupil().click("Command3");
-        drillqt::testing::verifyWrongThenRightAnnouncedFrom(pupil().label("Label12"));
+        pupil().click(frame::kCheck);
+        pupil().click(frame::kNext);
+        drillqt::testing::verifyWrongThenRightAnnouncedFrom(pupil().label(frame::kVerdict));
     }
 
     void theProgramIsKnownByItsDesktopId() {
@@ -278,7 +283,7 @@ private slots:
     }
 
     void eachStepIsHeardWhereTheFocusGoes_data() {
-        drillqt::testing::addHeardStepRows(QStringLiteral("Text4"));
+        drillqt::testing::addHeardStepRows(controls::kFirstRoot);
     }
     void eachStepIsHeardWhereTheFocusGoes() {
         QVERIFY(pupil().showActive());
@@ -297,7 +302,8 @@ private slots:
     // Past the hidden buttons and the disabled counters, back to Text4.
     void tabLeadsFromText4ToText5() {
         start();
-        drillqt::testing::verifyTabLeadsThrough({"Text4", "Text5", "Text4"});
+        drillqt::testing::verifyTabLeadsThrough(
+            {controls::kFirstRoot, controls::kSecondRoot, controls::kFirstRoot});
     }
 };
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "rootsnap/root_pair_drill.h"
+#include "rootsnap/rootsnap_controls.h"
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/testing/program_on_fake_view.h"
 #include "shell/window_frame.h"
@@ -26,6 +28,7 @@ namespace {
 
 using drill::Align;
 using drill::ControlSpec;
+namespace frame = drill::frame;
 
 const ControlSpec* find(const std::vector<ControlSpec>& controls, std::string_view name) {
     const auto found = std::find_if(controls.begin(), controls.end(),
@@ -76,27 +79,34 @@ TEST_P(ClockLabelTest, StandsWhereRootsnapHasIt) {
 INSTANTIATE_TEST_SUITE_P(
     Clocks, ClockLabelTest,
     ::testing::Values(
-        ClockLabelCase{"ProblemMinutes", "Label16", 0, 240, 495, Align::Right, "0"},
-        ClockLabelCase{"ProblemMinutesUnit", "Label15", 600, 240, 615, Align::Left, "мин"},
-        ClockLabelCase{"ProblemSeconds", "Label14", 1200, 240, 495, Align::Right, "00"},
-        ClockLabelCase{"ProblemSecondsUnit", "Label13", 1800, 240, 615, Align::Left, "сек"},
-        ClockLabelCase{"TotalHeading", "Label17", 120, 960, 2415, Align::Left, "Суммарное время:"},
-        ClockLabelCase{"TotalMinutes", "Label21", 120, 1440, 375, Align::Right, "0"},
-        ClockLabelCase{"TotalMinutesUnit", "Label20", 480, 1440, 855, Align::Centre, "мин"},
-        ClockLabelCase{"TotalSeconds", "Label19", 1320, 1440, 495, Align::Centre, "00"},
-        ClockLabelCase{"TotalSecondsUnit", "Label18", 1800, 1440, 615, Align::Centre, "сек"}),
+        ClockLabelCase{"ProblemMinutes", controls::kProblemMinutes, 0, 240, 495, Align::Right, "0"},
+        ClockLabelCase{"ProblemMinutesUnit", controls::kProblemMinutesUnit, 600, 240, 615,
+                       Align::Left, "мин"},
+        ClockLabelCase{"ProblemSeconds", controls::kProblemSeconds, 1200, 240, 495, Align::Right,
+                       "00"},
+        ClockLabelCase{"ProblemSecondsUnit", controls::kProblemSecondsUnit, 1800, 240, 615,
+                       Align::Left, "сек"},
+        ClockLabelCase{"TotalHeading", controls::kTotalHeading, 120, 960, 2415, Align::Left,
+                       "Суммарное время:"},
+        ClockLabelCase{"TotalMinutes", controls::kTotalMinutes, 120, 1440, 375, Align::Right, "0"},
+        ClockLabelCase{"TotalMinutesUnit", controls::kTotalMinutesUnit, 480, 1440, 855,
+                       Align::Centre, "мин"},
+        ClockLabelCase{"TotalSeconds", controls::kTotalSeconds, 1320, 1440, 495, Align::Centre,
+                       "00"},
+        ClockLabelCase{"TotalSecondsUnit", controls::kTotalSecondsUnit, 1800, 1440, 615,
+                       Align::Centre, "сек"}),
     [](const ::testing::TestParamInfo<ClockLabelCase>& info) { return info.param.role; });
 
 TEST(RootsnapWindow, ClocksDriveTheRenamedLabels) {
     const drill::WindowDesign& design = windowDesign();
-    EXPECT_EQ(design.problemClock.minutes, "Label16");
-    EXPECT_EQ(design.problemClock.minutesUnit, "Label15");
-    EXPECT_EQ(design.problemClock.seconds, "Label14");
-    EXPECT_EQ(design.problemClock.secondsUnit, "Label13");
-    EXPECT_EQ(design.totalClock.minutes, "Label21");
-    EXPECT_EQ(design.totalClock.minutesUnit, "Label20");
-    EXPECT_EQ(design.totalClock.seconds, "Label19");
-    EXPECT_EQ(design.totalClock.secondsUnit, "Label18");
+    EXPECT_EQ(design.problemClock.minutes, controls::kProblemMinutes);
+    EXPECT_EQ(design.problemClock.minutesUnit, controls::kProblemMinutesUnit);
+    EXPECT_EQ(design.problemClock.seconds, controls::kProblemSeconds);
+    EXPECT_EQ(design.problemClock.secondsUnit, controls::kProblemSecondsUnit);
+    EXPECT_EQ(design.totalClock.minutes, controls::kTotalMinutes);
+    EXPECT_EQ(design.totalClock.minutesUnit, controls::kTotalMinutesUnit);
+    EXPECT_EQ(design.totalClock.seconds, controls::kTotalSeconds);
+    EXPECT_EQ(design.totalClock.secondsUnit, controls::kTotalSecondsUnit);
     EXPECT_TRUE(design.problemClockWrapsAtHour);
     EXPECT_FALSE(design.title.empty());
 }
@@ -104,7 +114,8 @@ TEST(RootsnapWindow, ClocksDriveTheRenamedLabels) {
 TEST(RootsnapWindow, SubscriptsAreFixedAndStandInFrontOfTheirCaptions) {
     const std::vector<ControlSpec> controls = drill::windowControls(windowDesign());
     for (const auto& [subscript, caption] :
-         {std::pair{"Label9", "Label8"}, std::pair{"Label10", "Label11"}}) {
+         {std::pair{controls::kFirstRootSubscript, controls::kFirstRootCaption},
+          std::pair{controls::kSecondRootSubscript, controls::kSecondRootCaption}}) {
         const ControlSpec* sub = find(controls, subscript);
         ASSERT_NE(sub, nullptr) << subscript;
         EXPECT_FALSE(sub->autoSize) << subscript;
@@ -124,9 +135,9 @@ TEST(RootsnapWindow, TabGoesFromCheckToText4ToText5) {
     std::sort(order.begin(), order.end(),
               [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
     ASSERT_GE(order.size(), 3u);
-    EXPECT_EQ(order[0]->name, "Command1");
-    EXPECT_EQ(order[1]->name, "Text4");
-    EXPECT_EQ(order[2]->name, "Text5");
+    EXPECT_EQ(order[0]->name, frame::kCheck);
+    EXPECT_EQ(order[1]->name, controls::kFirstRoot);
+    EXPECT_EQ(order[2]->name, controls::kSecondRoot);
 }
 
 TEST(RootsnapWindow, HoldsEveryControlTheDrillNames) {

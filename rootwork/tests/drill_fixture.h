@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "rootwork/rational_root_drill.h"
+#include "rootwork/rootwork_controls.h"
 #include "rootwork/rootwork_window.h"
 #include "rootwork/tests/rootwork_script.h"
 #include "shell/clocks.h"
+#include "shell/control_names.h"
 #include "shell/drill_cycle.h"
 #include "shell/drill_score.h"
 #include "shell/testing/fake_drill_view.h"
@@ -57,21 +59,21 @@ struct CycleUnderTest {
     RationalRootDrill& drill = program.drill();
     drill::DrillCycle& cycle = program.cycle();
 
-    bool checkShown() const { return view.isVisible(drill::controls::kCheck); }
+    bool checkShown() const { return view.isVisible(drill::frame::kCheck); }
 
     // Both roots typed as fractions, x1 first.
     void typeRoots() {
-        view.type("Text7", std::to_string(drill.x1().numerator));
-        view.type("Text6", std::to_string(drill.x1().denominator));
-        view.type("Text8", std::to_string(drill.x2().numerator));
-        view.type("Text9", std::to_string(drill.x2().denominator));
+        view.type(controls::kFirstRootNumerator, std::to_string(drill.x1().numerator));
+        view.type(controls::kFirstRootDenominator, std::to_string(drill.x1().denominator));
+        view.type(controls::kSecondRootNumerator, std::to_string(drill.x2().numerator));
+        view.type(controls::kSecondRootDenominator, std::to_string(drill.x2().denominator));
     }
 
     // Types the right roots, checks them and goes on to the next problem.
     void solveAndGoOn() {
         typeRoots();
-        cycle.click(drill::controls::kCheck);
-        cycle.click(drill::controls::kNext);
+        cycle.click(drill::frame::kCheck);
+        cycle.click(drill::frame::kNext);
     }
 };
 

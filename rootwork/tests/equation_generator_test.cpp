@@ -22,8 +22,10 @@
 #include <vector>
 
 #include "rootwork/rational_root_drill.h"
+#include "rootwork/rootwork_controls.h"
 #include "rootwork/tests/drill_fixture.h"
 #include "rootwork/tests/rootwork_script.h"
+#include "shell/control_names.h"
 
 namespace rootwork {
 namespace {
@@ -91,12 +93,12 @@ TEST_P(ExampleTest, ShowsTheReducedEquationAndKeepsItsRootsInLowestTerms) {
     EXPECT_EQ(t.drill.signDigit(), row.signDigit);
     EXPECT_EQ(t.drill.leadBase(), row.draw.leadBase);
     EXPECT_EQ(t.drill.equation(), row.equation);
-    EXPECT_EQ(t.view.getCaption("Lbla"), row.captionA);
-    EXPECT_EQ(t.view.getCaption("Lblb"), row.captionB);
-    EXPECT_EQ(t.view.getCaption("Lblc"), row.captionC);
+    EXPECT_EQ(t.view.getCaption(drill::row::kA), row.captionA);
+    EXPECT_EQ(t.view.getCaption(drill::row::kB), row.captionB);
+    EXPECT_EQ(t.view.getCaption(drill::row::kC), row.captionC);
     EXPECT_EQ(t.drill.x1(), row.x1);
     EXPECT_EQ(t.drill.x2(), row.x2);
-    EXPECT_EQ(t.drill.firstAnswerField(), "Text7");
+    EXPECT_EQ(t.drill.firstAnswerField(), controls::kFirstRootNumerator);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -527,7 +529,7 @@ TEST(LongRunTest, TwelveHundredProblemsRepeatNoEquationInsideAStretch) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         CycleUnderTest<drill::TwisterRandomSource> t;
         t.cycle.load(seed);
-        t.cycle.click("Command2");
+        t.cycle.click(drill::frame::kStart);
         StretchOracle oracle;
         for (int problem = 1; problem <= 1200; ++problem) {
             ASSERT_EQ(t.score.problemNumber(), problem);

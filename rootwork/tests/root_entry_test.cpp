@@ -15,17 +15,23 @@
 #include <vector>
 
 #include "rootwork/rational_root_drill.h"
+#include "rootwork/rootwork_controls.h"
 #include "rootwork/tests/drill_fixture.h"
 #include "rootwork/tests/rootwork_script.h"
+#include "shell/control_names.h"
 #include "shell/drill_cycle.h"
+#include "shell/testing/fake_drill_view.h"
 
 namespace rootwork {
 namespace {
 
 using drill::Verdict;
-using drill::controls::kCheck;
-using drill::controls::kNext;
-using drill::controls::kStart;
+using drill::frame::kCheck;
+using drill::frame::kNext;
+using drill::frame::kStart;
+using namespace controls;
+namespace frame = drill::frame;
+namespace row = drill::row;
 using testing::CycleUnderTest;
 using testing::Draw;
 using testing::DrillUnderTest;
@@ -33,8 +39,9 @@ using testing::pushAttempt;
 using testing::pushRow;
 using testing::rowGivingDigit;
 
-constexpr std::array<std::string_view, 6> kAnswerFields = {"Text4", "Text5", "Text6",
-                                                           "Text7", "Text8", "Text9"};
+constexpr std::array<std::string_view, 6> kAnswerFields = {
+    kFirstRootInteger,   kSecondRootInteger,   kFirstRootDenominator,
+    kFirstRootNumerator, kSecondRootNumerator, kSecondRootDenominator};
 
 // Equations whose roots the cases below are written for.
 struct Problem {
@@ -70,38 +77,40 @@ TEST(LoadTest, SetsTheEquationFontsAndLeavesTheTogglesDisabled) {
 
     EXPECT_EQ(t.random.used(), 1u) << "the load draws the first pattern row only";
     EXPECT_EQ(t.drill.signPatterns().patternRow(), 5);
-    for (const std::string_view label : {"Lbla", "Lblxx", "Lblb", "Lblx", "Lblc", "Lbl0"}) {
+    for (const std::string_view label :
+         {row::kA, row::kSquaredX, row::kB, row::kX, row::kC, row::kEqualsZero}) {
         EXPECT_EQ(t.view.getFontSize(label), 54) << label;
     }
-    EXPECT_EQ(t.view.getFontSize("LblSt2"), 32);
-    EXPECT_TRUE(t.view.isVisible("Shape2"));
-    EXPECT_TRUE(t.view.isVisible("Shape3")) << "the window's table hides Shape3; the load shows it";
-    for (const std::string_view toggle : {"Command4", "Command5"}) {
+    EXPECT_EQ(t.view.getFontSize(row::kExponent), 32);
+    EXPECT_TRUE(t.view.isVisible(kFirstRootBar));
+    EXPECT_TRUE(t.view.isVisible(kSecondRootBar))
+        << "the window's table hides Shape3; the load shows it";
+    for (const std::string_view toggle : {kFirstRootToggle, kSecondRootToggle}) {
         EXPECT_FALSE(t.view.isEnabled(toggle)) << toggle;
         EXPECT_EQ(t.view.getCaption(toggle), "Целый?") << toggle;
     }
-    EXPECT_FALSE(t.view.isVisible("Text4"));
-    EXPECT_FALSE(t.view.isVisible("Text5"));
+    EXPECT_FALSE(t.view.isVisible(kFirstRootInteger));
+    EXPECT_FALSE(t.view.isVisible(kSecondRootInteger));
     for (const std::string_view field : kAnswerFields) {
         EXPECT_FALSE(t.view.isEnabled(field)) << field;
     }
     // Until Start the row shows the general form where the window's table puts
     // it.
-    EXPECT_EQ(t.view.getCaption("Lbla"), "a");
-    EXPECT_EQ(t.view.getCaption("Lblb"), "+b");
-    EXPECT_EQ(t.view.getCaption("Lblc"), "+c");
-    EXPECT_EQ(t.view.getLeft("Lbla"), 1935);
-    EXPECT_EQ(t.view.getLeft("Lbl0"), 8640);
+    EXPECT_EQ(t.view.getCaption(row::kA), "a");
+    EXPECT_EQ(t.view.getCaption(row::kB), "+b");
+    EXPECT_EQ(t.view.getCaption(row::kC), "+c");
+    EXPECT_EQ(t.view.getLeft(row::kA), 1935);
+    EXPECT_EQ(t.view.getLeft(row::kEqualsZero), 8640);
 }
 
 TEST(LoadTest, ATogglePressedBeforeStartDoesNothing) {
     CycleUnderTest<> t;
     pushRow(t.random, 5);
     t.cycle.load(0);
-    t.cycle.click("Command4");
+    t.cycle.click(kFirstRootToggle);
     EXPECT_EQ(t.drill.x1Mode(), EntryMode::Fraction);
-    EXPECT_FALSE(t.view.isVisible("Text4"));
-    EXPECT_EQ(t.view.getCaption("Command4"), "Целый?");
+    EXPECT_FALSE(t.view.isVisible(kFirstRootInteger));
+    EXPECT_EQ(t.view.getCaption(kFirstRootToggle), "Целый?");
 }
 
 TEST(StartTest, RenamesTheCoefficientFontsAndEnablesTheToggles) {
@@ -118,12 +127,13 @@ TEST(StartTest, RenamesTheCoefficientFontsAndEnablesTheToggles) {
             faces.push_back(line);
         }
     }
-    EXPECT_EQ(faces, (std::vector<std::string>{"setFontName Lblb Courier New",
-                                               "setFontName Lblc Courier New",
-                                               "setFontName Lbla Courier New"}));
-    EXPECT_TRUE(t.view.isEnabled("Command4"));
-    EXPECT_TRUE(t.view.isEnabled("Command5"));
-    EXPECT_EQ(t.view.focus(), "Text7");
+    using drill::testing::logLine;
+    EXPECT_EQ(faces, (std::vector<std::string>{logLine("setFontName", row::kB, "Courier New"),
+                                               logLine("setFontName", row::kC, "Courier New"),
+                                               logLine("setFontName", row::kA, "Courier New")}));
+    EXPECT_TRUE(t.view.isEnabled(kFirstRootToggle));
+    EXPECT_TRUE(t.view.isEnabled(kSecondRootToggle));
+    EXPECT_EQ(t.view.focus(), kFirstRootNumerator);
     EXPECT_EQ(t.drill.equation(), (Equation{6, -5, 1}));
 }
 
@@ -145,10 +155,10 @@ TEST_P(RowTest, TheLabelsTouchInARowCentredOn5750Twips) {
     const RowCase& row = GetParam();
     CycleUnderTest<> t;
     startWith(t, row.problem);
-    ASSERT_EQ(t.view.getCaption("Lblb"), row.captionB);
+    ASSERT_EQ(t.view.getCaption(row::kB), row.captionB);
 
-    const std::array<std::string_view, 7> order = {"Lbla", "Lblxx", "LblSt2", "Lblb",
-                                                   "Lblx", "Lblc",  "Lbl0"};
+    const std::array<std::string_view, 7> order = {
+        row::kA, row::kSquaredX, row::kExponent, row::kB, row::kX, row::kC, row::kEqualsZero};
     double total = 0;
     for (const std::string_view label : order) {
         total += t.view.getWidth(label);
@@ -158,8 +168,8 @@ TEST_P(RowTest, TheLabelsTouchInARowCentredOn5750Twips) {
                          t.view.getLeft(order[i - 1]) + t.view.getWidth(order[i - 1]))
             << order[i] << " does not follow " << order[i - 1];
     }
-    EXPECT_DOUBLE_EQ(t.view.getLeft("Lbla") + total / 2, 5750.0);
-    EXPECT_DOUBLE_EQ(t.view.getWidth("Lblb"), testing::FakeDrillView::measure(row.captionB, 54));
+    EXPECT_DOUBLE_EQ(t.view.getLeft(row::kA) + total / 2, 5750.0);
+    EXPECT_DOUBLE_EQ(t.view.getWidth(row::kB), testing::FakeDrillView::measure(row.captionB, 54));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,56 +219,103 @@ TEST_P(GateTest, AChangedFieldIsReadyWhenOneOfItsAnswerShapesIsFilled) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, GateTest,
-    ::testing::Values(
-        GateCase{"Text4_with_the_second_fraction", {"Text4", "Text8", "Text9"}, "Text4", true},
-        GateCase{"Text4_alone", {"Text4"}, "Text4", false},
-        GateCase{"Text4_with_half_the_second_fraction", {"Text4", "Text8"}, "Text4", false},
-        GateCase{"Text4_with_Text5_and_the_first_fraction",
-                 {"Text4", "Text5", "Text6", "Text7"},
-                 "Text4",
-                 false},
-        GateCase{"Text5_with_the_first_fraction", {"Text5", "Text6", "Text7"}, "Text5", true},
-        GateCase{"Text5_with_half_the_first_fraction", {"Text5", "Text7"}, "Text5", false},
-        GateCase{"Text5_with_Text4_and_the_second_fraction",
-                 {"Text4", "Text5", "Text8", "Text9"},
-                 "Text5",
-                 false},
-        GateCase{"Text6_with_both_fractions", {"Text6", "Text7", "Text8", "Text9"}, "Text6", true},
-        GateCase{"Text6_with_its_fraction_and_Text5", {"Text5", "Text6", "Text7"}, "Text6", true},
-        GateCase{"Text6_with_its_fraction_and_Text4", {"Text4", "Text6", "Text7"}, "Text6", false},
-        GateCase{"Text7_with_its_fraction_and_Text5", {"Text5", "Text6", "Text7"}, "Text7", true},
-        GateCase{"Text7_with_half_the_other_fraction", {"Text6", "Text7", "Text8"}, "Text7", false},
-        GateCase{"Text8_with_its_fraction_and_Text4", {"Text4", "Text8", "Text9"}, "Text8", true},
-        GateCase{"Text8_with_both_fractions", {"Text6", "Text7", "Text8", "Text9"}, "Text8", true},
-        GateCase{"Text9_with_its_fraction_and_Text5", {"Text5", "Text8", "Text9"}, "Text9", false},
-        GateCase{"Text9_with_half_the_other_fraction", {"Text6", "Text8", "Text9"}, "Text9", false},
-        GateCase{"an_emptied_field_is_never_ready",
-                 {"Text4", "Text5", "Text7", "Text8", "Text9"},
-                 "Text6",
-                 false},
-        GateCase{"every_field_filled",
-                 {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"},
-                 "Text9",
-                 true}),
+    ::testing::Values(GateCase{"Text4_with_the_second_fraction",
+                               {kFirstRootInteger, kSecondRootNumerator, kSecondRootDenominator},
+                               kFirstRootInteger,
+                               true},
+                      GateCase{"Text4_alone", {kFirstRootInteger}, kFirstRootInteger, false},
+                      GateCase{"Text4_with_half_the_second_fraction",
+                               {kFirstRootInteger, kSecondRootNumerator},
+                               kFirstRootInteger,
+                               false},
+                      GateCase{"Text4_with_Text5_and_the_first_fraction",
+                               {kFirstRootInteger, kSecondRootInteger, kFirstRootDenominator,
+                                kFirstRootNumerator},
+                               kFirstRootInteger,
+                               false},
+                      GateCase{"Text5_with_the_first_fraction",
+                               {kSecondRootInteger, kFirstRootDenominator, kFirstRootNumerator},
+                               kSecondRootInteger,
+                               true},
+                      GateCase{"Text5_with_half_the_first_fraction",
+                               {kSecondRootInteger, kFirstRootNumerator},
+                               kSecondRootInteger,
+                               false},
+                      GateCase{"Text5_with_Text4_and_the_second_fraction",
+                               {kFirstRootInteger, kSecondRootInteger, kSecondRootNumerator,
+                                kSecondRootDenominator},
+                               kSecondRootInteger,
+                               false},
+                      GateCase{"Text6_with_both_fractions",
+                               {kFirstRootDenominator, kFirstRootNumerator, kSecondRootNumerator,
+                                kSecondRootDenominator},
+                               kFirstRootDenominator,
+                               true},
+                      GateCase{"Text6_with_its_fraction_and_Text5",
+                               {kSecondRootInteger, kFirstRootDenominator, kFirstRootNumerator},
+                               kFirstRootDenominator,
+                               true},
+                      GateCase{"Text6_with_its_fraction_and_Text4",
+                               {kFirstRootInteger, kFirstRootDenominator, kFirstRootNumerator},
+                               kFirstRootDenominator,
+                               false},
+                      GateCase{"Text7_with_its_fraction_and_Text5",
+                               {kSecondRootInteger, kFirstRootDenominator, kFirstRootNumerator},
+                               kFirstRootNumerator,
+                               true},
+                      GateCase{"Text7_with_half_the_other_fraction",
+                               {kFirstRootDenominator, kFirstRootNumerator, kSecondRootNumerator},
+                               kFirstRootNumerator,
+                               false},
+                      GateCase{"Text8_with_its_fraction_and_Text4",
+                               {kFirstRootInteger, kSecondRootNumerator, kSecondRootDenominator},
+                               kSecondRootNumerator,
+                               true},
+                      GateCase{"Text8_with_both_fractions",
+                               {kFirstRootDenominator, kFirstRootNumerator, kSecondRootNumerator,
+                                kSecondRootDenominator},
+                               kSecondRootNumerator,
+                               true},
+                      GateCase{"Text9_with_its_fraction_and_Text5",
+                               {kSecondRootInteger, kSecondRootNumerator, kSecondRootDenominator},
+                               kSecondRootDenominator,
+                               false},
+                      GateCase{
+                          "Text9_with_half_the_other_fraction",
+                          {kFirstRootDenominator, kSecondRootNumerator, kSecondRootDenominator},
+                          kSecondRootDenominator,
+                          false},
+                      GateCase{"an_emptied_field_is_never_ready",
+                               {kFirstRootInteger, kSecondRootInteger, kFirstRootNumerator,
+                                kSecondRootNumerator, kSecondRootDenominator},
+                               kFirstRootDenominator,
+                               false},
+                      GateCase{"every_field_filled",
+                               {kFirstRootInteger, kSecondRootInteger, kFirstRootDenominator,
+                                kFirstRootNumerator, kSecondRootNumerator, kSecondRootDenominator},
+                               kSecondRootDenominator,
+                               true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(GateTest, ABlankIsNotEmpty) {
     DrillUnderTest<> t;
-    for (const std::string_view field : {"Text6", "Text7", "Text8", "Text9"}) {
+    for (const std::string_view field : {kFirstRootDenominator, kFirstRootNumerator,
+                                         kSecondRootNumerator, kSecondRootDenominator}) {
         t.view.setText(field, " ");
     }
-    EXPECT_TRUE(t.drill.answerReady("Text9"));
+    EXPECT_TRUE(t.drill.answerReady(kSecondRootDenominator));
 }
 
 TEST(GateTest, CheckComesUpOnTheLastOfTheVisibleFieldsInAnyOrder) {
-    std::array<std::string_view, 3> order = {"Text5", "Text6", "Text7"};
+    std::array<std::string_view, 3> order = {kSecondRootInteger, kFirstRootDenominator,
+                                             kFirstRootNumerator};
     do {
         const std::string trace =
             std::string(order[0]) + ", " + std::string(order[1]) + ", " + std::string(order[2]);
         SCOPED_TRACE(trace);
         CycleUnderTest<> t;
         startWith(t, kOneAndThreeHalves);
-        t.cycle.click("Command5");
+        t.cycle.click(kSecondRootToggle);
         for (std::size_t i = 0; i < order.size(); ++i) {
             EXPECT_FALSE(t.checkShown()) << "before " << order[i];
             EXPECT_TRUE(t.view.type(order[i], "1")) << order[i];
@@ -270,25 +327,25 @@ TEST(GateTest, CheckComesUpOnTheLastOfTheVisibleFieldsInAnyOrder) {
 TEST(GateTest, BothRootsAsIntegersNeverBringUpCheck) {
     CycleUnderTest<> t;
     startWith(t, kOneAndThreeHalves);
-    t.cycle.click("Command4");
-    t.cycle.click("Command5");
-    EXPECT_TRUE(t.view.type("Text4", "1"));
-    EXPECT_TRUE(t.view.type("Text5", "3"));
+    t.cycle.click(kFirstRootToggle);
+    t.cycle.click(kSecondRootToggle);
+    EXPECT_TRUE(t.view.type(kFirstRootInteger, "1"));
+    EXPECT_TRUE(t.view.type(kSecondRootInteger, "3"));
     EXPECT_FALSE(t.checkShown());
 }
 
 TEST(GateTest, TheHiddenFractionOfARootSwitchedToIntegerStillCounts) {
     CycleUnderTest<> t;
     startWith(t, kHalfAndMinusOne);
-    t.view.type("Text7", "1");
-    t.view.type("Text6", "2");
-    t.cycle.click("Command4");
-    t.view.type("Text8", "-1");
+    t.view.type(kFirstRootNumerator, "1");
+    t.view.type(kFirstRootDenominator, "2");
+    t.cycle.click(kFirstRootToggle);
+    t.view.type(kSecondRootNumerator, "-1");
     EXPECT_FALSE(t.checkShown());
-    t.view.type("Text9", "1");
+    t.view.type(kSecondRootDenominator, "1");
     EXPECT_TRUE(t.checkShown());
     t.cycle.click(std::string(kCheck));
-    EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
+    EXPECT_EQ(t.view.getCaption(frame::kVerdict), "Правильно!");
 }
 
 TEST(GateTest, EmptyingAFieldLeavesCheckShown) {
@@ -296,10 +353,10 @@ TEST(GateTest, EmptyingAFieldLeavesCheckShown) {
     startWith(t, kHalfAndMinusOne);
     t.typeRoots();
     ASSERT_TRUE(t.checkShown());
-    t.view.type("Text6", "");
+    t.view.type(kFirstRootDenominator, "");
     EXPECT_TRUE(t.checkShown());
     t.cycle.click(std::string(kCheck));
-    EXPECT_EQ(t.view.getCaption("Label12"), "Неправильно!");
+    EXPECT_EQ(t.view.getCaption(frame::kVerdict), "Неправильно!");
 }
 
 // ---- The answer check ----------------------------------------------------------
@@ -334,12 +391,12 @@ TEST_P(CheckTest, JudgesTheSixCombinationsOnTheCurrentTexts) {
     t.load();
     t.drill.newProblem();
     const Texts& texts = row.texts;
-    t.view.setText("Text4", texts.text4);
-    t.view.setText("Text5", texts.text5);
-    t.view.setText("Text6", texts.text6);
-    t.view.setText("Text7", texts.text7);
-    t.view.setText("Text8", texts.text8);
-    t.view.setText("Text9", texts.text9);
+    t.view.setText(kFirstRootInteger, texts.text4);
+    t.view.setText(kSecondRootInteger, texts.text5);
+    t.view.setText(kFirstRootDenominator, texts.text6);
+    t.view.setText(kFirstRootNumerator, texts.text7);
+    t.view.setText(kSecondRootNumerator, texts.text8);
+    t.view.setText(kSecondRootDenominator, texts.text9);
     EXPECT_EQ(t.drill.checkAnswer(), row.verdict)
         << "roots " << t.drill.x1().numerator << "/" << t.drill.x1().denominator << " and "
         << t.drill.x2().numerator << "/" << t.drill.x2().denominator;
@@ -455,46 +512,54 @@ TEST_P(ToggleTest, SwitchesBetweenFractionAndIntegerKeepingTheHiddenText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roots, ToggleTest,
-    ::testing::Values(ToggleCase{"x1", "Command4", "Text4", {"Text7", "Shape2", "Text6"}, true},
-                      ToggleCase{"x2", "Command5", "Text5", {"Text8", "Shape3", "Text9"}, false}),
+    ::testing::Values(ToggleCase{"x1",
+                                 kFirstRootToggle,
+                                 kFirstRootInteger,
+                                 {kFirstRootNumerator, kFirstRootBar, kFirstRootDenominator},
+                                 true},
+                      ToggleCase{"x2",
+                                 kSecondRootToggle,
+                                 kSecondRootInteger,
+                                 {kSecondRootNumerator, kSecondRootBar, kSecondRootDenominator},
+                                 false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ToggleTest, ARootSwitchedAfterItWasTypedRightIsStillRight) {
     CycleUnderTest<> t;
     startWith(t, kHalfAndMinusOne);
     t.typeRoots();
-    t.cycle.click("Command5");
+    t.cycle.click(kSecondRootToggle);
     t.cycle.click(std::string(kCheck));
-    EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
+    EXPECT_EQ(t.view.getCaption(frame::kVerdict), "Правильно!");
 }
 
 TEST(ToggleTest, AWrongAnswerEmptiesTheFieldsButKeepsTheModes) {
     CycleUnderTest<> t;
     startWith(t, kHalfAndMinusOne);
-    t.cycle.click("Command4");
-    t.view.type("Text4", "2");
-    t.view.type("Text8", "1");
-    t.view.type("Text9", "2");
+    t.cycle.click(kFirstRootToggle);
+    t.view.type(kFirstRootInteger, "2");
+    t.view.type(kSecondRootNumerator, "1");
+    t.view.type(kSecondRootDenominator, "2");
     ASSERT_TRUE(t.checkShown());
     t.cycle.click(std::string(kCheck));
 
-    EXPECT_EQ(t.view.getCaption("Label12"), "Неправильно!");
+    EXPECT_EQ(t.view.getCaption(frame::kVerdict), "Неправильно!");
     for (const std::string_view field : kAnswerFields) {
         EXPECT_EQ(t.view.getText(field), "") << field;
     }
     EXPECT_EQ(t.drill.x1Mode(), EntryMode::Integer);
     EXPECT_EQ(t.drill.x2Mode(), EntryMode::Fraction);
-    EXPECT_EQ(t.view.getCaption("Command4"), "Рациональный?");
-    EXPECT_TRUE(t.view.isVisible("Text4"));
-    EXPECT_FALSE(t.view.isVisible("Text7"));
-    EXPECT_TRUE(t.view.isEnabled("Command4"));
-    EXPECT_TRUE(t.view.isEnabled("Command5"));
+    EXPECT_EQ(t.view.getCaption(kFirstRootToggle), "Рациональный?");
+    EXPECT_TRUE(t.view.isVisible(kFirstRootInteger));
+    EXPECT_FALSE(t.view.isVisible(kFirstRootNumerator));
+    EXPECT_TRUE(t.view.isEnabled(kFirstRootToggle));
+    EXPECT_TRUE(t.view.isEnabled(kSecondRootToggle));
 
-    t.view.type("Text4", "-1");
-    t.view.type("Text8", "1");
-    t.view.type("Text9", "2");
+    t.view.type(kFirstRootInteger, "-1");
+    t.view.type(kSecondRootNumerator, "1");
+    t.view.type(kSecondRootDenominator, "2");
     t.cycle.click(std::string(kCheck));
-    EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
+    EXPECT_EQ(t.view.getCaption(frame::kVerdict), "Правильно!");
 }
 
 // After a wrong answer the pupil types on where the first root begins, in the
@@ -527,79 +592,89 @@ TEST_P(WrongFocusTest, AWrongAnswerPutsTheFocusIntoTheFirstShownFieldWithTheVerd
     t.view.setFocus(kCheck);
     t.cycle.click(std::string(kCheck));
 
-    ASSERT_EQ(t.view.getCaption("Label12"), "Неправильно!");
+    ASSERT_EQ(t.view.getCaption(frame::kVerdict), "Неправильно!");
     EXPECT_EQ(t.drill.firstAnswerField(), row.focus);
     EXPECT_EQ(t.view.focus(), row.focus);
     EXPECT_EQ(t.view.control(row.focus).description,
               "Неправильно! два икс квадрат плюс икс минус один равно нулю");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, WrongFocusTest,
-    ::testing::Values(
-        WrongFocusCase{"both_fractions",
-                       {},
-                       {{"Text7", "1"}, {"Text6", "2"}, {"Text8", "1"}, {"Text9", "2"}},
-                       "Text7"},
-        WrongFocusCase{"x1_an_integer",
-                       {"Command4"},
-                       {{"Text4", "2"}, {"Text8", "1"}, {"Text9", "2"}},
-                       "Text4"},
-        WrongFocusCase{"x2_an_integer",
-                       {"Command5"},
-                       {{"Text7", "1"}, {"Text6", "2"}, {"Text5", "2"}},
-                       "Text7"},
-        WrongFocusCase{"x1_there_and_back",
-                       {"Command4", "Command4"},
-                       {{"Text7", "1"}, {"Text6", "2"}, {"Text8", "1"}, {"Text9", "2"}},
-                       "Text7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, WrongFocusTest,
+                         ::testing::Values(WrongFocusCase{"both_fractions",
+                                                          {},
+                                                          {{kFirstRootNumerator, "1"},
+                                                           {kFirstRootDenominator, "2"},
+                                                           {kSecondRootNumerator, "1"},
+                                                           {kSecondRootDenominator, "2"}},
+                                                          kFirstRootNumerator},
+                                           WrongFocusCase{"x1_an_integer",
+                                                          {kFirstRootToggle},
+                                                          {{kFirstRootInteger, "2"},
+                                                           {kSecondRootNumerator, "1"},
+                                                           {kSecondRootDenominator, "2"}},
+                                                          kFirstRootInteger},
+                                           WrongFocusCase{"x2_an_integer",
+                                                          {kSecondRootToggle},
+                                                          {{kFirstRootNumerator, "1"},
+                                                           {kFirstRootDenominator, "2"},
+                                                           {kSecondRootInteger, "2"}},
+                                                          kFirstRootNumerator},
+                                           WrongFocusCase{"x1_there_and_back",
+                                                          {kFirstRootToggle, kFirstRootToggle},
+                                                          {{kFirstRootNumerator, "1"},
+                                                           {kFirstRootDenominator, "2"},
+                                                           {kSecondRootNumerator, "1"},
+                                                           {kSecondRootDenominator, "2"}},
+                                                          kFirstRootNumerator}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToggleTest, ARightAnswerDisablesTheTogglesUntilNext) {
     CycleUnderTest<> t;
     startWith(t, kHalfAndMinusOne);
-    t.cycle.click("Command5");
-    t.view.type("Text7", "1");
-    t.view.type("Text6", "2");
-    t.view.type("Text5", "-1");
+    t.cycle.click(kSecondRootToggle);
+    t.view.type(kFirstRootNumerator, "1");
+    t.view.type(kFirstRootDenominator, "2");
+    t.view.type(kSecondRootInteger, "-1");
     t.cycle.click(std::string(kCheck));
-    ASSERT_EQ(t.view.getCaption("Label12"), "Правильно!");
-    EXPECT_FALSE(t.view.isEnabled("Command4"));
-    EXPECT_FALSE(t.view.isEnabled("Command5"));
-    EXPECT_FALSE(t.view.isEnabled("Text5"));
+    ASSERT_EQ(t.view.getCaption(frame::kVerdict), "Правильно!");
+    EXPECT_FALSE(t.view.isEnabled(kFirstRootToggle));
+    EXPECT_FALSE(t.view.isEnabled(kSecondRootToggle));
+    EXPECT_FALSE(t.view.isEnabled(kSecondRootInteger));
 
-    t.cycle.click("Command5");
+    t.cycle.click(kSecondRootToggle);
     EXPECT_EQ(t.drill.x2Mode(), EntryMode::Integer) << "a disabled toggle changed the mode";
-    EXPECT_FALSE(t.view.isEnabled("Text5"));
+    EXPECT_FALSE(t.view.isEnabled(kSecondRootInteger));
 }
 
 TEST(ToggleTest, NextBringsBothRootsBackAsFractions) {
     CycleUnderTest<> t;
     startWith(t, kHalfAndMinusOne);
     t.typeRoots();
-    t.cycle.click("Command4");
-    t.cycle.click("Command5");
+    t.cycle.click(kFirstRootToggle);
+    t.cycle.click(kSecondRootToggle);
     t.cycle.click(std::string(kCheck));
-    ASSERT_EQ(t.view.getCaption("Label12"), "Правильно!");
+    ASSERT_EQ(t.view.getCaption(frame::kVerdict), "Правильно!");
 
     pushAttempt(t.random, 2, 3, 6);
     t.cycle.click(std::string(kNext));
     EXPECT_EQ(t.drill.x1Mode(), EntryMode::Fraction);
     EXPECT_EQ(t.drill.x2Mode(), EntryMode::Fraction);
-    for (const std::string_view toggle : {"Command4", "Command5"}) {
+    for (const std::string_view toggle : {kFirstRootToggle, kSecondRootToggle}) {
         EXPECT_EQ(t.view.getCaption(toggle), "Целый?") << toggle;
         EXPECT_TRUE(t.view.isEnabled(toggle)) << toggle;
     }
-    EXPECT_FALSE(t.view.isVisible("Text4"));
-    EXPECT_FALSE(t.view.isVisible("Text5"));
-    for (const std::string_view shown : {"Text6", "Text7", "Text8", "Text9", "Shape2", "Shape3"}) {
+    EXPECT_FALSE(t.view.isVisible(kFirstRootInteger));
+    EXPECT_FALSE(t.view.isVisible(kSecondRootInteger));
+    for (const std::string_view shown :
+         {kFirstRootDenominator, kFirstRootNumerator, kSecondRootNumerator, kSecondRootDenominator,
+          kFirstRootBar, kSecondRootBar}) {
         EXPECT_TRUE(t.view.isVisible(shown)) << shown;
     }
     for (const std::string_view field : kAnswerFields) {
         EXPECT_TRUE(t.view.isEnabled(field)) << field;
         EXPECT_EQ(t.view.getText(field), "") << field;
     }
-    EXPECT_EQ(t.view.focus(), "Text7");
+    EXPECT_EQ(t.view.focus(), kFirstRootNumerator);
 }
 
 // Hidden fields too: with both roots as fractions, the integer fields Text4 and
@@ -611,9 +686,9 @@ TEST(EmptyingTest, AWrongAnswerEmptiesEveryAnswerField) {
         t.view.setText(field, "9");
     }
     ASSERT_TRUE(t.checkShown());
-    ASSERT_FALSE(t.view.isVisible("Text4"));
+    ASSERT_FALSE(t.view.isVisible(kFirstRootInteger));
     t.cycle.click(std::string(kCheck));
-    ASSERT_EQ(t.view.getCaption("Label12"), "Неправильно!");
+    ASSERT_EQ(t.view.getCaption(frame::kVerdict), "Неправильно!");
     for (const std::string_view field : kAnswerFields) {
         EXPECT_EQ(t.view.getText(field), "") << field;
     }

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "rootwork/rational_root_drill.h"
+#include "rootwork/rootwork_controls.h"
 #include "shell/testing/answer_key.h"
 
 namespace drill::testing {
 
 // Where each root is typed: its numerator over its denominator, or, once its
-// toggle has been clicked, an integer root in its integer field. The first
-// root's fields are Text7 over Text6 or Text4, the second's Text8 over Text9
-// or Text5.
+// toggle has been clicked, an integer root in its integer field.
 struct RootFields {
     std::string_view numerator;
     std::string_view denominator;
@@ -22,8 +21,10 @@ struct RootFields {
 };
 
 inline constexpr std::array<RootFields, 2> kRootFields = {{
-    {"Text7", "Text6", "Text4", "Command4"},
-    {"Text8", "Text9", "Text5", "Command5"},
+    {rootwork::controls::kFirstRootNumerator, rootwork::controls::kFirstRootDenominator,
+     rootwork::controls::kFirstRootInteger, rootwork::controls::kFirstRootToggle},
+    {rootwork::controls::kSecondRootNumerator, rootwork::controls::kSecondRootDenominator,
+     rootwork::controls::kSecondRootInteger, rootwork::controls::kSecondRootToggle},
 }};
 
 // Both roots in either order, each as its fraction in lowest terms or, if it
@@ -31,8 +32,10 @@ inline constexpr std::array<RootFields, 2> kRootFields = {{
 template <>
 struct AnswerKey<rootwork::RationalRootDrill> {
     // The fractions' fields first, which a new problem shows.
-    static constexpr std::array<std::string_view, 6> kFields = {"Text7", "Text6", "Text8",
-                                                                "Text9", "Text4", "Text5"};
+    static constexpr std::array<std::string_view, 6> kFields = {
+        rootwork::controls::kFirstRootNumerator,  rootwork::controls::kFirstRootDenominator,
+        rootwork::controls::kSecondRootNumerator, rootwork::controls::kSecondRootDenominator,
+        rootwork::controls::kFirstRootInteger,    rootwork::controls::kSecondRootInteger};
 
     static std::array<FieldValue, 4> rightAnswer(const rootwork::RationalRootDrill& drill) {
         return {{{kRootFields[0].numerator, drill.x1().numerator},

@@ -18,8 +18,11 @@
 #include <vector>
 
 #include "rootwork/rational_root_drill.h"
+#include "rootwork/rootwork_controls.h"
 #include "rootwork/rootwork_window.h"
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/testing/heard_steps.h"
@@ -28,6 +31,11 @@
 #include "shell/qt/testing/widget_test.h"
 
 namespace rootwork {
+
+using drillqt::toQString;
+using namespace controls;
+namespace frame = drill::frame;
+namespace row = drill::row;
 
 class RootworkWidgetTest : public QObject {
     Q_OBJECT
@@ -40,54 +48,64 @@ private:
     RationalRootDrill& drill() const { return pupil_->drill(); }
 
     template <class Widget = QWidget>
-    Widget* control(const QString& name) const {
-        auto* found = pupil_->find<Widget>(name.toStdString());
+    Widget* control(std::string_view name) const {
+        auto* found = pupil_->find<Widget>(name);
         if (found == nullptr) {
-            qFatal("no control named %s", qPrintable(name));
+            qFatal("no control named %s", qPrintable(toQString(name)));
         }
         return found;
     }
     QString focusName() const { return pupil_->focusName(); }
-    bool shown(const QString& name) const { return control(name)->isVisibleTo(form()); }
+    bool shown(std::string_view name) const { return control(name)->isVisibleTo(form()); }
 
-    void click(const QString& button) {
+    void click(std::string_view button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }
     // The pupil clicks into the field before typing.
-    void type(const QString& field, const QString& text) {
+    void type(std::string_view field, const QString& text) {
         control(field)->setFocus(Qt::MouseFocusReason);
-        pupil_->type(field.toStdString(), text);
+        pupil_->type(field, text);
+    }
+    // The same for the names a test table holds.
+    template <class Widget = QWidget>
+    Widget* control(const QString& name) const {
+        return control<Widget>(std::string_view(name.toStdString()));
+    }
+    bool shown(const QString& name) const { return shown(std::string_view(name.toStdString())); }
+    void click(const QString& button) { click(std::string_view(button.toStdString())); }
+    void type(const QString& field, const QString& text) {
+        type(std::string_view(field.toStdString()), text);
     }
     // Types the current problem's roots, an integer root in its integer field.
     void typeRoots() {
         const Fraction x1 = drill().x1();
         const Fraction x2 = drill().x2();
         if (x1.denominator == 1) {
-            click("Command4");
-            type("Text4", QString::number(x1.numerator));
+            click(kFirstRootToggle);
+            type(kFirstRootInteger, QString::number(x1.numerator));
         } else {
-            type("Text7", QString::number(x1.numerator));
-            type("Text6", QString::number(x1.denominator));
+            type(kFirstRootNumerator, QString::number(x1.numerator));
+            type(kFirstRootDenominator, QString::number(x1.denominator));
         }
         if (x2.denominator == 1) {
-            click("Command5");
-            type("Text5", QString::number(x2.numerator));
+            click(kSecondRootToggle);
+            type(kSecondRootInteger, QString::number(x2.numerator));
         } else {
-            type("Text8", QString::number(x2.numerator));
-            type("Text9", QString::number(x2.denominator));
+            type(kSecondRootNumerator, QString::number(x2.numerator));
+            type(kSecondRootDenominator, QString::number(x2.denominator));
         }
     }
 
     // x1 as 0, which no root is, in the mode it is in; x2 as its fraction.
     void typeWrongRoots() {
         if (drill().x1Mode() == EntryMode::Integer) {
-            type("Text4", "0");
+            type(kFirstRootInteger, "0");
         } else {
-            type("Text7", "0");
-            type("Text6", "1");
+            type(kFirstRootNumerator, "0");
+            type(kFirstRootDenominator, "1");
         }
-        type("Text8", QString::number(drill().x2().numerator));
-        type("Text9", QString::number(drill().x2().denominator));
+        type(kSecondRootNumerator, QString::number(drill().x2().numerator));
+        type(kSecondRootDenominator, QString::number(drill().x2().denominator));
     }
 
 private slots:
@@ -100,8 +118,8 @@ private slots:
 
     void theBarsArePaintedBlue_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("Shape2") << "Shape2";
-        QTest::newRow("Shape3") << "Shape3";
+        QTest::newRow("x1 bar") << toQString(kFirstRootBar);
+        QTest::newRow("x2 bar") << toQString(kSecondRootBar);
     }
     void theBarsArePaintedBlue() {
         QFETCH(QString, name);
@@ -114,26 +132,26 @@ private slots:
     }
 
     void theLoadShowsFractionsAndDisablesTheToggles() {
-        QVERIFY(!shown("Text4"));
-        QVERIFY(!shown("Text5"));
-        for (const QString name : {"Text6", "Text7", "Text8", "Text9", "Shape2", "Shape3"}) {
-            QVERIFY2(shown(name), qPrintable(name));
+        QVERIFY(!shown(kFirstRootInteger));
+        QVERIFY(!shown(kSecondRootInteger));
+        for (const std::string_view name :
+             {kFirstRootDenominator, kFirstRootNumerator, kSecondRootNumerator,
+              kSecondRootDenominator, kFirstRootBar, kSecondRootBar}) {
+            QVERIFY2(shown(name), qPrintable(toQString(name)));
         }
-        for (const QString name : {"Command4", "Command5"}) {
-            QVERIFY2(!control(name)->isEnabled(), qPrintable(name));
+        for (const std::string_view name : {kFirstRootToggle, kSecondRootToggle}) {
+            QVERIFY2(!control(name)->isEnabled(), qPrintable(toQString(name)));
             QCOMPARE(control<QPushButton>(name)->text(), QStringLiteral("Целый?"));
         }
-        QVERIFY(!shown("Command1"));
-        QVERIFY(shown("Command2"));
+        QVERIFY(!shown(frame::kCheck));
+        QVERIFY(shown(frame::kStart));
     }
 
     void theSubscriptsAreDrawnOverTheirXLabels_data() {
         QTest::addColumn<QString>("subscript");
         QTest::addColumn<QString>("xLabel");
-        QTest::newRow("x1") << "Label9"
-                            << "Label8";
-        QTest::newRow("x2") << "Label10"
-                            << "Label11";
+        QTest::newRow("x1") << toQString(kFirstRootSubscript) << toQString(kFirstRootCaption);
+        QTest::newRow("x2") << toQString(kSecondRootSubscript) << toQString(kSecondRootCaption);
     }
     void theSubscriptsAreDrawnOverTheirXLabels() {
         QFETCH(QString, subscript);
@@ -145,16 +163,19 @@ private slots:
         QTest::addColumn<QString>("toggle");
         QTest::addColumn<QString>("integer");
         QTest::addColumn<QStringList>("fraction");
-        QTest::newRow("x1") << "Command4"
-                            << "Text4" << QStringList{"Text7", "Shape2", "Text6"};
-        QTest::newRow("x2") << "Command5"
-                            << "Text5" << QStringList{"Text8", "Shape3", "Text9"};
+        QTest::newRow("x1") << toQString(kFirstRootToggle) << toQString(kFirstRootInteger)
+                            << QStringList{toQString(kFirstRootNumerator), toQString(kFirstRootBar),
+                                           toQString(kFirstRootDenominator)};
+        QTest::newRow("x2") << toQString(kSecondRootToggle) << toQString(kSecondRootInteger)
+                            << QStringList{toQString(kSecondRootNumerator),
+                                           toQString(kSecondRootBar),
+                                           toQString(kSecondRootDenominator)};
     }
     void theTogglesSwitchTheEntryModes() {
         QFETCH(QString, toggle);
         QFETCH(QString, integer);
         QFETCH(QStringList, fraction);
-        click("Command2");
+        click(frame::kStart);
         QVERIFY(control(toggle)->isEnabled());
         type(fraction.front(), "5");
 
@@ -181,55 +202,55 @@ private slots:
     }
 
     void tabLeadsFromTheFirstNumeratorToTheSecond() {
-        click("Command2");
-        drillqt::testing::verifyTabLeadsThrough({"Text7", "Text8", "Text9"});
+        click(frame::kStart);
+        drillqt::testing::verifyTabLeadsThrough(
+            {kFirstRootNumerator, kSecondRootNumerator, kSecondRootDenominator});
     }
 
     void theEquationRowIsCentredOn5750Twips() {
-        click("Command2");
-        QCOMPARE(control<QLabel>("Lbla")->text(), QString::number(drill().equation().a));
-        drillqt::testing::verifyEquationRowCentred(*form(), drill::row::kGeneralForm, 3360);
+        click(frame::kStart);
+        QCOMPARE(control<QLabel>(row::kA)->text(), QString::number(drill().equation().a));
+        drillqt::testing::verifyEquationRowCentred(*form(), row::kGeneralForm, 3360);
     }
 
     void aFewProblemsAreSolvedByTyping() {
-        click("Command2");
+        click(frame::kStart);
         for (int problem = 1; problem <= 4; ++problem) {
             const QString trace = QStringLiteral("problem %1").arg(problem);
             typeRoots();
-            QVERIFY2(shown("Command1"), qPrintable(trace));
-            click("Command1");
-            QCOMPARE(control<QLabel>("Label12")->text(), QStringLiteral("Правильно!"));
-            QVERIFY(shown("Command3"));
-            QVERIFY(!control("Text7")->isEnabled());
-            QVERIFY(!control("Command4")->isEnabled());
-            QCOMPARE(control<QLineEdit>("Text1")->text(), QString::number(problem));
-            click("Command3");
-            QCOMPARE(control<QLabel>("Label12")->text(), QString());
-            QCOMPARE(focusName(), QStringLiteral("Text7"));
-            QVERIFY(!shown("Text4"));
-            QVERIFY(!shown("Text5"));
+            QVERIFY2(shown(frame::kCheck), qPrintable(trace));
+            click(frame::kCheck);
+            QCOMPARE(control<QLabel>(frame::kVerdict)->text(), QStringLiteral("Правильно!"));
+            QVERIFY(shown(frame::kNext));
+            QVERIFY(!control(kFirstRootNumerator)->isEnabled());
+            QVERIFY(!control(kFirstRootToggle)->isEnabled());
+            QCOMPARE(control<QLineEdit>(frame::kSolved)->text(), QString::number(problem));
+            click(frame::kNext);
+            QCOMPARE(control<QLabel>(frame::kVerdict)->text(), QString());
+            QCOMPARE(focusName(), toQString(kFirstRootNumerator));
+            QVERIFY(!shown(kFirstRootInteger));
+            QVERIFY(!shown(kSecondRootInteger));
         }
-        QCOMPARE(control<QLineEdit>("Text2")->text(), QStringLiteral("4"));
+        QCOMPARE(control<QLineEdit>(frame::kFirstTry)->text(), QStringLiteral("4"));
     }
 
     void answerFieldsTogglesButtonsAndCountersHaveRussianNames_data() {
         drillqt::testing::addFrameAccessibleNameRows();
-        QTest::newRow("x1 numerator") << "Text7"
-                                      << "числитель первого корня";
-        QTest::newRow("x1 denominator") << "Text6"
-                                        << "знаменатель первого корня";
-        QTest::newRow("x1 integer") << "Text4"
-                                    << "первый корень, целое число";
-        QTest::newRow("x2 numerator") << "Text8"
-                                      << "числитель второго корня";
-        QTest::newRow("x2 denominator") << "Text9"
-                                        << "знаменатель второго корня";
-        QTest::newRow("x2 integer") << "Text5"
-                                    << "второй корень, целое число";
-        QTest::newRow("x1 toggle") << "Command4"
-                                   << "первый корень: целый или дробный";
-        QTest::newRow("x2 toggle") << "Command5"
-                                   << "второй корень: целый или дробный";
+        QTest::newRow("x1 numerator")
+            << toQString(kFirstRootNumerator) << "числитель первого корня";
+        QTest::newRow("x1 denominator")
+            << toQString(kFirstRootDenominator) << "знаменатель первого корня";
+        QTest::newRow("x1 integer") << toQString(kFirstRootInteger) << "первый корень, целое число";
+        QTest::newRow("x2 numerator")
+            << toQString(kSecondRootNumerator) << "числитель второго корня";
+        QTest::newRow("x2 denominator")
+            << toQString(kSecondRootDenominator) << "знаменатель второго корня";
+        QTest::newRow("x2 integer")
+            << toQString(kSecondRootInteger) << "второй корень, целое число";
+        QTest::newRow("x1 toggle")
+            << toQString(kFirstRootToggle) << "первый корень: целый или дробный";
+        QTest::newRow("x2 toggle")
+            << toQString(kSecondRootToggle) << "второй корень: целый или дробный";
     }
     void answerFieldsTogglesButtonsAndCountersHaveRussianNames() {
         QFETCH(QString, name);
@@ -237,38 +258,39 @@ private slots:
         QCOMPARE(drillqt::testing::accessibleText(control(name), QAccessible::Name), spoken);
     }
 
-    // Text7 has the focus at each new problem; the integer fields a toggle
+    // The first numerator has the focus at each new problem; the integer fields a toggle
     // brings up read the same.
     void theAnswerFieldsDescribeTheEquationAsShown() {
-        click("Command2");
+        click(frame::kStart);
         for (int problem = 1; problem <= 4; ++problem) {
-            const QString shown =
-                drillqt::testing::equationOnScreen(*form(), drill::row::kGeneralForm);
+            const QString shown = drillqt::testing::equationOnScreen(*form(), row::kGeneralForm);
             QVERIFY2(shown.endsWith(QStringLiteral("равно нулю")), qPrintable(shown));
-            QCOMPARE(focusName(), QStringLiteral("Text7"));
-            for (const QString field : {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"}) {
+            QCOMPARE(focusName(), toQString(kFirstRootNumerator));
+            for (const std::string_view field :
+                 {kFirstRootInteger, kSecondRootInteger, kFirstRootDenominator, kFirstRootNumerator,
+                  kSecondRootNumerator, kSecondRootDenominator}) {
                 QCOMPARE(drillqt::testing::accessibleText(control(field), QAccessible::Description),
                          shown);
             }
             typeRoots();
-            click("Command1");
-            click("Command3");
+            click(frame::kCheck);
+            click(frame::kNext);
         }
     }
 
     void eachVerdictIsAnnouncedFromLabel12() {
         drillqt::testing::startListening();
-        click("Command2");
+        click(frame::kStart);
         const Fraction x1 = drill().x1();
-        type("Text7", QString::number(x1.numerator));
-        type("Text6", QString::number(x1.denominator));
-        type("Text8", QString::number(x1.numerator));
-        type("Text9", QString::number(x1.denominator));
-        click("Command1");
+        type(kFirstRootNumerator, QString::number(x1.numerator));
+        type(kFirstRootDenominator, QString::number(x1.denominator));
+        type(kSecondRootNumerator, QString::number(x1.numerator));
+        type(kSecondRootDenominator, QString::number(x1.denominator));
+        click(frame::kCheck);
         typeRoots();
-        click("Command1");
-        click("Command3");
-        drillqt::testing::verifyWrongThenRightAnnouncedFrom(control("Label12"));
+        click(frame::kCheck);
+        click(frame::kNext);
+        drillqt::testing::verifyWrongThenRightAnnouncedFrom(control(frame::kVerdict));
     }
 
     void theProgramIsKnownByItsDesktopId() {
@@ -281,10 +303,10 @@ private slots:
     void eachStepIsHeardWhereTheFocusGoes_data() {
         using drillqt::testing::Heard;
         using drillqt::testing::PupilStep;
-        drillqt::testing::addHeardStepRows(QStringLiteral("Text7"));
+        drillqt::testing::addHeardStepRows(kFirstRootNumerator);
         QTest::newRow("wrong Check, x1 an integer")
-            << PupilStep::WrongCheck << QStringList{"Command4"} << QStringLiteral("Text4")
-            << Heard::WrongVerdictThenEquation;
+            << PupilStep::WrongCheck << QStringList{toQString(kFirstRootToggle)}
+            << toQString(kFirstRootInteger) << Heard::WrongVerdictThenEquation;
     }
     void eachStepIsHeardWhereTheFocusGoes() {
         drillqt::testing::verifyHeardStep(*form(),
@@ -301,21 +323,23 @@ private slots:
     }
 
     void aWrongAnswerEmptiesTheFields() {
-        click("Command2");
+        click(frame::kStart);
         const Fraction x1 = drill().x1();
         // The same root twice is never right.
-        type("Text7", QString::number(x1.numerator));
-        type("Text6", QString::number(x1.denominator));
-        type("Text8", QString::number(x1.numerator));
-        type("Text9", QString::number(x1.denominator));
-        QVERIFY(shown("Command1"));
-        click("Command1");
-        QCOMPARE(control<QLabel>("Label12")->text(), QStringLiteral("Неправильно!"));
-        QCOMPARE(control<QLineEdit>("Text3")->text(), QStringLiteral("1"));
-        for (const QString name : {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9"}) {
+        type(kFirstRootNumerator, QString::number(x1.numerator));
+        type(kFirstRootDenominator, QString::number(x1.denominator));
+        type(kSecondRootNumerator, QString::number(x1.numerator));
+        type(kSecondRootDenominator, QString::number(x1.denominator));
+        QVERIFY(shown(frame::kCheck));
+        click(frame::kCheck);
+        QCOMPARE(control<QLabel>(frame::kVerdict)->text(), QStringLiteral("Неправильно!"));
+        QCOMPARE(control<QLineEdit>(frame::kWrongAttempts)->text(), QStringLiteral("1"));
+        for (const std::string_view name :
+             {kFirstRootInteger, kSecondRootInteger, kFirstRootDenominator, kFirstRootNumerator,
+              kSecondRootNumerator, kSecondRootDenominator}) {
             QCOMPARE(control<QLineEdit>(name)->text(), QString());
         }
-        QVERIFY(!shown("Command1"));
+        QVERIFY(!shown(frame::kCheck));
     }
 };
 

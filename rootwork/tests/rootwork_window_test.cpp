@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "rootwork/rootwork_controls.h"
 #include "rootwork/tests/drill_fixture.h"
+#include "shell/control_names.h"
 #include "shell/window_frame.h"
 
 namespace rootwork {
@@ -22,6 +24,7 @@ namespace {
 
 using drill::Align;
 using drill::ControlSpec;
+namespace frame = drill::frame;
 
 std::vector<ControlSpec> rows() {
     return drill::windowControls(windowDesign());
@@ -44,7 +47,7 @@ std::ptrdiff_t placeOf(std::string_view name) {
 // The shared controls that stand elsewhere in Rootwork, by their Rootwork
 // names: the caption tells that a clock label took the right frame label.
 struct FrameCase {
-    std::string name;
+    std::string_view name;
     int left;
     int top;
     int width;
@@ -69,28 +72,29 @@ TEST_P(FrameTest, StandsWhereRootworkPutsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Differences, FrameTest,
-    ::testing::Values(FrameCase{"Label6", 4020, 840, 315, Align::Centre, "0"},
-                      FrameCase{"Label5", 7590, 960, 2940, Align::Centre, "+ мнение учителя!"},
-                      FrameCase{"Label4", 5745, 240, 885, Align::Centre, "0"},
-                      FrameCase{"Shape1", 5280, 0, 1815, Align::Centre, ""},
-                      FrameCase{"Label16", 120, 120, 495, Align::Right, "0"},
-                      FrameCase{"Label15", 600, 120, 735, Align::Centre, "мин"},
-                      FrameCase{"Label14", 1080, 120, 735, Align::Right, "00"},
-                      FrameCase{"Label13", 1800, 120, 735, Align::Centre, "сек"},
-                      FrameCase{"Label17", 120, 840, 2415, Align::Centre, "Суммарное время:"},
-                      FrameCase{"Label21", 120, 1320, 495, Align::Right, "0"},
-                      FrameCase{"Label20", 600, 1320, 735, Align::Centre, "мин"},
-                      FrameCase{"Label19", 1320, 1320, 495, Align::Right, "00"},
-                      FrameCase{"Label18", 1800, 1320, 735, Align::Centre, "сек"},
-                      FrameCase{"Label12", 5925, 6360, 285, Align::Centre, ""},
-                      FrameCase{"Command2", 120, 6480, 1575, Align::Centre, "Старт"}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::Values(
+        FrameCase{frame::kMeanMark, 4020, 840, 315, Align::Centre, "0"},
+        FrameCase{frame::kTeacherNote, 7590, 960, 2940, Align::Centre, "+ мнение учителя!"},
+        FrameCase{frame::kGrade, 5745, 240, 885, Align::Centre, "0"},
+        FrameCase{frame::kGradeFrame, 5280, 0, 1815, Align::Centre, ""},
+        FrameCase{controls::kProblemMinutes, 120, 120, 495, Align::Right, "0"},
+        FrameCase{controls::kProblemMinutesUnit, 600, 120, 735, Align::Centre, "мин"},
+        FrameCase{controls::kProblemSeconds, 1080, 120, 735, Align::Right, "00"},
+        FrameCase{controls::kProblemSecondsUnit, 1800, 120, 735, Align::Centre, "сек"},
+        FrameCase{controls::kTotalHeading, 120, 840, 2415, Align::Centre, "Суммарное время:"},
+        FrameCase{controls::kTotalMinutes, 120, 1320, 495, Align::Right, "0"},
+        FrameCase{controls::kTotalMinutesUnit, 600, 1320, 735, Align::Centre, "мин"},
+        FrameCase{controls::kTotalSeconds, 1320, 1320, 495, Align::Right, "00"},
+        FrameCase{controls::kTotalSecondsUnit, 1800, 1320, 735, Align::Centre, "сек"},
+        FrameCase{frame::kVerdict, 5925, 6360, 285, Align::Centre, ""},
+        FrameCase{frame::kStart, 120, 6480, 1575, Align::Centre, "Старт"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowTest, TheSubscriptsStandInFrontOfTheirXLabels) {
-    EXPECT_LT(placeOf("Label8"), placeOf("Label9"));
-    EXPECT_LT(placeOf("Label11"), placeOf("Label10"));
-    // Label10 is Rootwork's subscript "2", not the frame's clock label.
-    EXPECT_EQ(row("Label10")->caption, "2");
+    EXPECT_LT(placeOf(controls::kFirstRootCaption), placeOf(controls::kFirstRootSubscript));
+    EXPECT_LT(placeOf(controls::kSecondRootCaption), placeOf(controls::kSecondRootSubscript));
+    // The second subscript has the name the frame's problem clock gives up.
+    EXPECT_EQ(row(controls::kSecondRootSubscript)->caption, "2");
 }
 
 TEST(WindowTest, TabLeadsThroughTheTogglesAndThenTheFractionsNumeratorFirst) {
@@ -106,11 +110,14 @@ TEST(WindowTest, TabLeadsThroughTheTogglesAndThenTheFractionsNumeratorFirst) {
     for (auto it = byIndex.rbegin(); it != byIndex.rend() && last.size() < 6; ++it) {
         last.insert(last.begin(), it->second);
     }
-    EXPECT_EQ(last, (std::vector<std::string>{"Command4", "Command5", "Text6", "Text7", "Text8",
-                                              "Text9"}));
-    EXPECT_EQ(byIndex.at(0), "Command1");
-    EXPECT_EQ(byIndex.at(1), "Text4");
-    EXPECT_EQ(byIndex.at(2), "Text5");
+    const std::vector<std::string_view> tabbedLast = {
+        controls::kFirstRootToggle,      controls::kSecondRootToggle,
+        controls::kFirstRootDenominator, controls::kFirstRootNumerator,
+        controls::kSecondRootNumerator,  controls::kSecondRootDenominator};
+    EXPECT_EQ(last, std::vector<std::string>(tabbedLast.begin(), tabbedLast.end()));
+    EXPECT_EQ(byIndex.at(0), frame::kCheck);
+    EXPECT_EQ(byIndex.at(1), controls::kFirstRootInteger);
+    EXPECT_EQ(byIndex.at(2), controls::kSecondRootInteger);
 }
 
 TEST(WindowTest, TheProblemClockGoesOnPastTheHour) {
@@ -118,20 +125,20 @@ TEST(WindowTest, TheProblemClockGoesOnPastTheHour) {
     testing::pushRow(t.random, 1);
     testing::pushAttempt(t.random, 2, 3, 6);
     t.cycle.load(0);
-    t.cycle.click("Command2");
+    t.cycle.click(frame::kStart);
     for (int second = 0; second < 3600; ++second) {
         t.cycle.tick();
     }
-    EXPECT_EQ(t.view.getCaption("Label16"), "60");
-    EXPECT_TRUE(t.view.isVisible("Label16"));
-    EXPECT_EQ(t.view.getCaption("Label15"), "мин");
-    EXPECT_EQ(t.view.getCaption("Label14"), "00");
+    EXPECT_EQ(t.view.getCaption(controls::kProblemMinutes), "60");
+    EXPECT_TRUE(t.view.isVisible(controls::kProblemMinutes));
+    EXPECT_EQ(t.view.getCaption(controls::kProblemMinutesUnit), "мин");
+    EXPECT_EQ(t.view.getCaption(controls::kProblemSeconds), "00");
 
     testing::pushAttempt(t.random, 1, 2, 2);
     t.solveAndGoOn();
-    EXPECT_EQ(t.view.getCaption("Label21"), "60");
-    EXPECT_EQ(t.view.getCaption("Label19"), "00");
-    EXPECT_FALSE(t.view.isVisible("Label16"));
+    EXPECT_EQ(t.view.getCaption(controls::kTotalMinutes), "60");
+    EXPECT_EQ(t.view.getCaption(controls::kTotalSeconds), "00");
+    EXPECT_FALSE(t.view.isVisible(controls::kProblemMinutes));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_palette.h"
 #include "shell/qt/qt_text.h"
@@ -64,7 +65,7 @@ std::optional<QFont> answerFieldFont(const std::vector<drill::ControlSpec>& rows
 
 DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
     : QWidget(parent, kFormFlags) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(toQString(drill::kFormName));
     if (!design.desktopId.empty()) {
         identifyProgram(*this, toQString(design.desktopId));
     }

@@ -4,13 +4,13 @@
 #include <array>
 #include <charconv>
 
+#include "shell/control_names.h"
+
 namespace drill::testing {
 namespace {
 
-// One line of the log: "setCaption Lbla +7". An empty value leaves a blank at
-// the end of the line ("setText Text4 ").
 std::string entry(std::string_view op, std::string_view control, std::string_view value) {
-    return std::string(op) + ' ' + std::string(control) + ' ' + std::string(value);
+    return logLine(op, control, value);
 }
 
 std::string entry(std::string_view op, std::string_view control, bool value) {
@@ -27,6 +27,10 @@ std::string entry(std::string_view op, std::string_view control, double value) {
 }
 
 }  // namespace
+
+std::string logLine(std::string_view op, std::string_view control, std::string_view value) {
+    return std::string(op) + ' ' + std::string(control) + ' ' + std::string(value);
+}
 
 void FakeDrillView::setCaption(std::string_view name, std::string_view caption) {
     log_.push_back(entry("setCaption", name, caption));
@@ -74,7 +78,7 @@ void FakeDrillView::setFontSize(std::string_view name, double points) {
 }
 
 void FakeDrillView::setTimerEnabled(bool enabled) {
-    log_.push_back(entry("setTimerEnabled", "Timer1", enabled));
+    log_.push_back(entry("setTimerEnabled", frame::kTimer, enabled));
     StateDrillView::setTimerEnabled(enabled);
 }
 

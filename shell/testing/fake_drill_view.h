@@ -11,6 +11,10 @@
 
 namespace drill::testing {
 
+// The line a call leaves in a FakeDrillView's log, "setCaption Lbla +7"; a call
+// with no value, or an empty one, leaves a blank at the end ("setFocus Text4 ").
+std::string logLine(std::string_view op, std::string_view control, std::string_view value = {});
+
 // The state-only view with a log of every call made on it, for the core tests
 // that check what the logic did and in which order.
 class FakeDrillView : public StateDrillView {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "shell/clocks.h"
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/drill_cycle.h"
 #include "shell/drill_program.h"
@@ -57,8 +58,8 @@ public:
     void tick() { program_.cycle().tick(); }
     // The pupil's typing; false for a box hidden or disabled.
     bool type(std::string_view field, std::string_view text) { return view_.type(field, text); }
-    bool checkShown() const { return view_.isVisible(controls::kCheck); }
-    std::string verdict() const { return view_.getCaption(controls::kVerdict); }
+    bool checkShown() const { return view_.isVisible(frame::kCheck); }
+    std::string verdict() const { return view_.getCaption(frame::kVerdict); }
 
 private:
     // Made before the program, which may be handed it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/testing/fake_drill_view.h"
 #include "shell/window_frame.h"
 
@@ -18,8 +19,11 @@ using drill::TotalClock;
 using drill::testing::FakeDrillView;
 
 // Termspot's clock labels, as the shared frame names them.
-constexpr ClockLabels kProblemLabels{"Label15", "Label14", "Label13", "Label10"};
-constexpr ClockLabels kTotalLabels{"Label20", "Label19", "Label18", "Label17"};
+namespace frame = drill::frame;
+constexpr ClockLabels kProblemLabels{frame::kProblemMinutes, frame::kProblemMinutesUnit,
+                                     frame::kProblemSeconds, frame::kProblemSecondsUnit};
+constexpr ClockLabels kTotalLabels{frame::kTotalMinutes, frame::kTotalMinutesUnit,
+                                   frame::kTotalSeconds, frame::kTotalSecondsUnit};
 
 class ClockTest : public ::testing::Test {
 protected:

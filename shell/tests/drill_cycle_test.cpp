@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "shell/clocks.h"
+#include "shell/control_names.h"
 #include "shell/drill_problem.h"
 #include "shell/drill_program.h"
 #include "shell/drill_score.h"
@@ -35,8 +36,20 @@ using drill::DrillCycle;
 using drill::DrillScore;
 using drill::Verdict;
 using drill::testing::FakeDrillView;
+using drill::testing::logLine;
 using drill::testing::ProgramOnFakeView;
 using drill::testing::ScriptedRandom;
+namespace frame = drill::frame;
+namespace row = drill::row;
+
+// The test window's answer boxes, as Termspot has them, and two buttons of the
+// drill's own, which the window need not have: the cycle passes their clicks
+// on without a look.
+constexpr std::string_view kFirstField = "Text4";
+constexpr std::string_view kSecondField = "Text5";
+constexpr std::string_view kThirdField = "Text6";
+constexpr std::string_view kOwnButton = "Command4";
+constexpr std::string_view kOtherOwnButton = "Command5";
 
 constexpr std::uint32_t kSeed = 43210;
 
@@ -54,15 +67,17 @@ ControlSpec answerBox(std::string_view name, int left) {
 }
 
 // The frame with three answer boxes, as Termspot has them.
-const std::array kAnswerBoxes = {answerBox("Text4", 3480), answerBox("Text5", 6360),
-                                 answerBox("Text6", 9480)};
+const std::array kAnswerBoxes = {answerBox(kFirstField, 3480), answerBox(kSecondField, 6360),
+                                 answerBox(kThirdField, 9480)};
 
 const drill::WindowDesign kDesign{
     .title = "test",
     .frameChanges = {},
     .controls = kAnswerBoxes,
-    .problemClock = {"Label15", "Label14", "Label13", "Label10"},
-    .totalClock = {"Label20", "Label19", "Label18", "Label17"},
+    .problemClock = {frame::kProblemMinutes, frame::kProblemMinutesUnit, frame::kProblemSeconds,
+                     frame::kProblemSecondsUnit},
+    .totalClock = {frame::kTotalMinutes, frame::kTotalMinutesUnit, frame::kTotalSeconds,
+                   frame::kTotalSecondsUnit},
     .problemClockWrapsAtHour = true,
 };
 
@@ -92,7 +107,8 @@ private:
 // A drill with three answer fields whose right answer is 1, 2, 3.
 class RecordingDrill final : public drill::DrillProblem {
 public:
-    static constexpr std::array<std::string_view, 3> kFields = {"Text4", "Text5", "Text6"};
+    static constexpr std::array<std::string_view, 3> kFields = {kFirstField, kSecondField,
+                                                                kThirdField};
 
     RecordingDrill(const drill::DrillParts& parts, Recorder& recorder)
         : view_(parts.view), score_(parts.score), recorder_(recorder) {}
@@ -118,10 +134,10 @@ public:
     void newProblem() override {
         recorder_.note("drill newProblem " + std::to_string(score_.problemNumber()));
     }
-    std::string_view firstAnswerField() const override { return "Text4"; }
+    std::string_view firstAnswerField() const override { return kFirstField; }
     Verdict checkAnswer() const override {
-        const std::string typed =
-            view_.getText("Text4") + "|" + view_.getText("Text5") + "|" + view_.getText("Text6");
+        const std::string typed = view_.getText(kFirstField) + "|" + view_.getText(kSecondField) +
+                                  "|" + view_.getText(kThirdField);
         recorder_.note("drill checkAnswer " + typed);
         return typed == "1|2|3" ? Verdict::Right : Verdict::Wrong;
     }
@@ -177,13 +193,13 @@ struct Harness {
         return true;
     }
     void typeAnswer(std::string_view a, std::string_view b, std::string_view c) {
-        EXPECT_TRUE(type("Text4", a));
-        EXPECT_TRUE(type("Text5", b));
-        EXPECT_TRUE(type("Text6", c));
+        EXPECT_TRUE(type(kFirstField, a));
+        EXPECT_TRUE(type(kSecondField, b));
+        EXPECT_TRUE(type(kThirdField, c));
     }
     void loadAndStart() {
         cycle.load(kSeed);
-        cycle.click("Command2");
+        cycle.click(frame::kStart);
     }
     void ticks(int count) {
         for (int i = 0; i < count; ++i) {
@@ -262,9 +278,9 @@ protected:
         }
     }
     void expectFieldTexts(std::string_view a, std::string_view b, std::string_view c) {
-        EXPECT_EQ(h.view.getText("Text4"), a);
-        EXPECT_EQ(h.view.getText("Text5"), b);
-        EXPECT_EQ(h.view.getText("Text6"), c);
+        EXPECT_EQ(h.view.getText(kFirstField), a);
+        EXPECT_EQ(h.view.getText(kSecondField), b);
+        EXPECT_EQ(h.view.getText(kThirdField), c);
     }
 };
 
@@ -278,19 +294,19 @@ TEST_P(DrillCycleTest, LoadSeedsResetsAndLetsTheDrillSetUpBeforeHidingCheck) {
     // drill's onLoad.
     h.loadAndStart();
     h.typeAnswer("1", "2", "4");
-    h.cycle.click("Command1");
+    h.cycle.click(frame::kCheck);
     ASSERT_EQ(h.score.wrongAttempts(), 1);
     h.clearLogs();
     h.cycle.load(kSeed);
 
-    expectInOrder(h.timeline(),
-                  {"random seed 43210", "drill onLoad, wrongAttempts 0", "setVisible Command1 0"});
+    expectInOrder(h.timeline(), {"random seed 43210", "drill onLoad, wrongAttempts 0",
+                                 logLine("setVisible", frame::kCheck, "0")});
     EXPECT_EQ(h.score.wrongAttempts(), 0);
-    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck));
     expectFields(false, "after the load");
-    EXPECT_FALSE(h.view.isVisible("Label15"));
-    EXPECT_FALSE(h.view.isVisible("Label14"));
-    EXPECT_EQ(h.view.getCaption("Label13"), "00");
+    EXPECT_FALSE(h.view.isVisible(frame::kProblemMinutes));
+    EXPECT_FALSE(h.view.isVisible(frame::kProblemMinutesUnit));
+    EXPECT_EQ(h.view.getCaption(frame::kProblemSeconds), "00");
     EXPECT_FALSE(h.view.timerEnabled());
 }
 
@@ -298,36 +314,38 @@ TEST_P(DrillCycleTest, AfterLoadOnlyStartIsShownAndTheFieldsTakeNoTyping) {
     h.cycle.load(kSeed);
 
     EXPECT_EQ(h.cycle.state(), CycleState::Idle);
-    EXPECT_TRUE(h.view.isVisible("Command2"));
-    EXPECT_FALSE(h.view.isVisible("Command1"));
-    EXPECT_FALSE(h.view.isVisible("Command3"));
-    EXPECT_EQ(h.view.getCaption("Label12"), "");
+    EXPECT_TRUE(h.view.isVisible(frame::kStart));
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck));
+    EXPECT_FALSE(h.view.isVisible(frame::kNext));
+    EXPECT_EQ(h.view.getCaption(frame::kVerdict), "");
     EXPECT_FALSE(h.view.timerEnabled());
-    EXPECT_EQ(h.view.getCaption("Label13"), "00");
-    EXPECT_FALSE(h.view.isVisible("Label15"));
+    EXPECT_EQ(h.view.getCaption(frame::kProblemSeconds), "00");
+    EXPECT_FALSE(h.view.isVisible(frame::kProblemMinutes));
     expectFields(false, "before Start");
-    EXPECT_FALSE(h.type("Text4", "1"));
-    EXPECT_EQ(h.view.getText("Text4"), "");
+    EXPECT_FALSE(h.type(kFirstField, "1"));
+    EXPECT_EQ(h.view.getText(kFirstField), "");
 }
 
 TEST_P(DrillCycleTest, StartEnablesAndEmptiesTheFieldsBeforeTheFirstProblem) {
     h.cycle.load(kSeed);
     // A text the program left in a field before Start does not stay.
-    h.view.setText("Text5", "9");
+    h.view.setText(kSecondField, "9");
     h.clearLogs();
-    h.cycle.click("Command2");
+    h.cycle.click(frame::kStart);
 
     // The problem is made before it is described, and the field is enabled and
     // described before the focus comes, which leaves Start before it is hidden.
     const std::vector<std::string> timeline = h.timeline();
-    expectInOrder(timeline, {"drill newProblem 1", "setDescription Text4 ", "setFocus Text4 ",
-                             "setVisible Command2 0"});
-    expectInOrder(timeline, {"setEnabled Text4 1", "setFocus Text4 "});
+    expectInOrder(timeline,
+                  {"drill newProblem 1", logLine("setDescription", kFirstField),
+                   logLine("setFocus", kFirstField), logLine("setVisible", frame::kStart, "0")});
+    expectInOrder(timeline,
+                  {logLine("setEnabled", kFirstField, "1"), logLine("setFocus", kFirstField)});
     expectInOrder(timeline, {"drill newProblem 1", "drill onStart"});
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
-    EXPECT_EQ(h.view.focus(), "Text4");
-    EXPECT_FALSE(h.view.isVisible("Command2"));
-    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_EQ(h.view.focus(), kFirstField);
+    EXPECT_FALSE(h.view.isVisible(frame::kStart));
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck));
     EXPECT_TRUE(h.view.timerEnabled());
     expectFields(true, "after Start");
     expectFieldTexts("", "", "");
@@ -337,12 +355,12 @@ TEST_P(DrillCycleTest, StartCanBeClickedOnlyOnce) {
     h.loadAndStart();
     h.clearLogs();
 
-    h.cycle.click("Command2");
+    h.cycle.click(frame::kStart);
     h.typeAnswer("1", "2", "3");
-    h.cycle.click("Command1");
-    h.cycle.click("Command2");
-    h.cycle.click("Command3");
-    h.cycle.click("Command2");
+    h.cycle.click(frame::kCheck);
+    h.cycle.click(frame::kStart);
+    h.cycle.click(frame::kNext);
+    h.cycle.click(frame::kStart);
 
     const std::vector<std::string> expected = {"drill checkAnswer 1|2|3", "drill onRight",
                                                "drill onNext 1", "drill newProblem 2"};
@@ -351,53 +369,53 @@ TEST_P(DrillCycleTest, StartCanBeClickedOnlyOnce) {
 
 TEST_P(DrillCycleTest, CheckAndNextDoNothingWhileTheirButtonIsHidden) {
     h.cycle.load(kSeed);
-    h.cycle.click("Command1");
-    h.cycle.click("Command3");
+    h.cycle.click(frame::kCheck);
+    h.cycle.click(frame::kNext);
     EXPECT_EQ(h.cycle.state(), CycleState::Idle);
 
-    h.cycle.click("Command2");
-    h.type("Text4", "1");
-    h.cycle.click("Command1");
-    h.cycle.click("Command3");
+    h.cycle.click(frame::kStart);
+    h.type(kFirstField, "1");
+    h.cycle.click(frame::kCheck);
+    h.cycle.click(frame::kNext);
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
 
-    h.type("Text5", "2");
-    h.type("Text6", "3");
-    h.cycle.click("Command1");
+    h.type(kSecondField, "2");
+    h.type(kThirdField, "3");
+    h.cycle.click(frame::kCheck);
     h.clearLogs();
     // The same answer cannot be checked twice: Check is hidden after the first.
-    h.cycle.click("Command1");
+    h.cycle.click(frame::kCheck);
     EXPECT_TRUE(h.timeline().empty());
     EXPECT_EQ(h.score.problemNumber(), 1);
-    EXPECT_EQ(h.view.getText("Text1"), "1");
+    EXPECT_EQ(h.view.getText(frame::kSolved), "1");
 }
 
 TEST_P(DrillCycleTest, EmptyingAFieldAfterCheckIsShownLeavesItShown) {
     h.loadAndStart();
     h.typeAnswer("1", "2", "3");
-    ASSERT_TRUE(h.view.isVisible("Command1"));
+    ASSERT_TRUE(h.view.isVisible(frame::kCheck));
 
-    h.type("Text5", "");
-    EXPECT_TRUE(h.view.isVisible("Command1"));
+    h.type(kSecondField, "");
+    EXPECT_TRUE(h.view.isVisible(frame::kCheck));
     EXPECT_EQ(h.cycle.state(), CycleState::Checkable);
 
     // Check then judges the field as the drill reads an empty text.
     h.clearLogs();
-    h.cycle.click("Command1");
+    h.cycle.click(frame::kCheck);
     EXPECT_EQ(h.drillCalls().front(), "drill checkAnswer 1||3");
 }
 
 TEST_P(DrillCycleTest, ChangesOfOtherTextBoxesAreNotAnswerChanges) {
     h.loadAndStart();
     h.typeAnswer("1", "2", "4");
-    h.cycle.click("Command1");
+    h.cycle.click(frame::kCheck);
     h.recorder.readyAsked.clear();
 
     // The score writes Text3; it is no answer field and Check stays hidden.
-    h.cycle.textChanged("Text3");
-    h.cycle.textChanged("Lbla");
+    h.cycle.textChanged(frame::kWrongAttempts);
+    h.cycle.textChanged(row::kA);
     EXPECT_TRUE(h.recorder.readyAsked.empty());
-    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck));
 }
 
 TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
@@ -405,34 +423,36 @@ TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
     h.ticks(5);
     h.typeAnswer("1", "2", "4");
     h.clearLogs();
-    h.cycle.click("Command1");
+    h.cycle.click(frame::kCheck);
 
     // The verdict is on Label12 before it is announced from there, and on the
     // first field before the focus returns to it, which leaves Check before
     // Check is hidden.
     const std::vector<std::string> timeline = h.timeline();
     EXPECT_EQ(timeline.front(), "drill checkAnswer 1|2|4");
-    expectInOrder(timeline, {"setCaption Label12 Неправильно!", "announce Label12 "});
-    expectInOrder(timeline, {"setDescription Text4 Неправильно!", "setFocus Text4 ",
-                             "setVisible Command1 0"});
+    expectInOrder(timeline, {logLine("setCaption", frame::kVerdict, "Неправильно!"),
+                             logLine("announce", frame::kVerdict)});
+    expectInOrder(timeline,
+                  {logLine("setDescription", kFirstField, "Неправильно!"),
+                   logLine("setFocus", kFirstField), logLine("setVisible", frame::kCheck, "0")});
     // The field is emptied only once the focus is in it: a screen reader that
     // sees the text of the field it is about to enter change says nothing.
-    expectInOrder(timeline, {"setFocus Text4 ", "setText Text4 "});
+    expectInOrder(timeline, {logLine("setFocus", kFirstField), logLine("setText", kFirstField)});
     EXPECT_EQ(std::ranges::count(timeline, "drill onWrong"), 1);
-    EXPECT_EQ(h.view.getText("Text3"), "1");
-    EXPECT_EQ(h.view.getCaption("Label12"), "Неправильно!");
-    EXPECT_EQ(h.view.control("Text4").description, "Неправильно!");
-    EXPECT_EQ(h.view.control("Text5").description, "");
-    EXPECT_FALSE(h.view.isVisible("Command1"));
-    EXPECT_FALSE(h.view.isVisible("Command3"));
+    EXPECT_EQ(h.view.getText(frame::kWrongAttempts), "1");
+    EXPECT_EQ(h.view.getCaption(frame::kVerdict), "Неправильно!");
+    EXPECT_EQ(h.view.control(kFirstField).description, "Неправильно!");
+    EXPECT_EQ(h.view.control(kSecondField).description, "");
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck));
+    EXPECT_FALSE(h.view.isVisible(frame::kNext));
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
     expectFieldTexts("", "", "");
     expectFields(true, "after a wrong answer");
     EXPECT_TRUE(h.view.timerEnabled());
-    EXPECT_EQ(h.view.focus(), "Text4");
+    EXPECT_EQ(h.view.focus(), kFirstField);
 
     h.ticks(2);
-    EXPECT_EQ(h.view.getCaption("Label13"), "07");
+    EXPECT_EQ(h.view.getCaption(frame::kProblemSeconds), "07");
 }
 
 TEST_P(DrillCycleTest, RightAnswerKeepsTheTextsInDisabledFieldsAndStopsTheClock) {
@@ -440,104 +460,111 @@ TEST_P(DrillCycleTest, RightAnswerKeepsTheTextsInDisabledFieldsAndStopsTheClock)
     h.ticks(12);
     h.typeAnswer("1", "2", "3");
     h.clearLogs();
-    h.cycle.click("Command1");
+    h.cycle.click(frame::kCheck);
 
     // Next is shown and says the verdict before the focus comes to it; the
     // focus leaves the fields before they are disabled and Check before it is
     // hidden.
     const std::vector<std::string> timeline = h.timeline();
     EXPECT_EQ(timeline.front(), "drill checkAnswer 1|2|3");
-    expectInOrder(timeline, {"setCaption Label12 Правильно!", "announce Label12 "});
-    expectInOrder(timeline, {"setVisible Command3 1", "setFocus Command3 "});
-    expectInOrder(timeline, {"setDescription Command3 Правильно!", "setFocus Command3 ",
-                             "setVisible Command1 0"});
+    expectInOrder(timeline, {logLine("setCaption", frame::kVerdict, "Правильно!"),
+                             logLine("announce", frame::kVerdict)});
+    expectInOrder(timeline,
+                  {logLine("setVisible", frame::kNext, "1"), logLine("setFocus", frame::kNext)});
+    expectInOrder(timeline,
+                  {logLine("setDescription", frame::kNext, "Правильно!"),
+                   logLine("setFocus", frame::kNext), logLine("setVisible", frame::kCheck, "0")});
     for (const std::string_view field : RecordingDrill::kFields) {
-        expectInOrder(timeline, {"setFocus Command3 ", "setEnabled " + std::string(field) + " 0"});
+        expectInOrder(timeline,
+                      {logLine("setFocus", frame::kNext), logLine("setEnabled", field, "0")});
     }
     EXPECT_EQ(std::ranges::count(timeline, "drill onRight"), 1);
-    EXPECT_EQ(h.view.getCaption("Label12"), "Правильно!");
-    EXPECT_EQ(h.view.focus(), "Command3");
-    EXPECT_TRUE(h.view.isVisible("Command3"));
-    EXPECT_FALSE(h.view.isVisible("Command1"));
-    EXPECT_EQ(h.view.getText("Text1"), "1");
-    EXPECT_EQ(h.view.getText("Text2"), "1");
+    EXPECT_EQ(h.view.getCaption(frame::kVerdict), "Правильно!");
+    EXPECT_EQ(h.view.focus(), frame::kNext);
+    EXPECT_TRUE(h.view.isVisible(frame::kNext));
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck));
+    EXPECT_EQ(h.view.getText(frame::kSolved), "1");
+    EXPECT_EQ(h.view.getText(frame::kFirstTry), "1");
     EXPECT_FALSE(h.view.timerEnabled());
     EXPECT_EQ(h.cycle.state(), CycleState::Solved);
     expectFieldTexts("1", "2", "3");
     expectFields(false, "after a right answer");
-    EXPECT_FALSE(h.type("Text4", "9"));
+    EXPECT_FALSE(h.type(kFirstField, "9"));
 
     // A tick still queued when the timer stopped moves nothing.
     h.ticks(3);
-    EXPECT_EQ(h.view.getCaption("Label13"), "12");
+    EXPECT_EQ(h.view.getCaption(frame::kProblemSeconds), "12");
 }
 
 TEST_P(DrillCycleTest, NextMakesTheFollowingProblemWithAFreshClock) {
     h.loadAndStart();
     h.ticks(7);
     h.typeAnswer("1", "2", "3");
-    h.cycle.click("Command1");
+    h.cycle.click(frame::kCheck);
     h.clearLogs();
-    h.cycle.click("Command3");
+    h.cycle.click(frame::kNext);
 
     // onNext still sees the finished problem's number, newProblem the next
     // one. The new problem is described before the focus comes to the first
     // field, enabled by then, and the focus leaves Next before it is hidden.
     const std::vector<std::string> timeline = h.timeline();
-    expectInOrder(timeline, {"drill onNext 1", "drill newProblem 2", "setDescription Text4 ",
-                             "setFocus Text4 ", "setVisible Command3 0"});
-    expectInOrder(timeline, {"setEnabled Text4 1", "setFocus Text4 "});
-    expectInOrder(timeline, {"setFocus Text4 ", "setText Text4 "});
-    EXPECT_EQ(h.view.getCaption("Label12"), "");
-    EXPECT_EQ(h.view.control("Command3").description, "");
-    EXPECT_EQ(h.view.getCaption("Label18"), "07");
-    EXPECT_EQ(h.view.getCaption("Label20"), "0");
-    EXPECT_EQ(h.view.getCaption("Label13"), "00");
-    EXPECT_FALSE(h.view.isVisible("Label15"));
-    EXPECT_FALSE(h.view.isVisible("Label14"));
+    expectInOrder(timeline,
+                  {"drill onNext 1", "drill newProblem 2", logLine("setDescription", kFirstField),
+                   logLine("setFocus", kFirstField), logLine("setVisible", frame::kNext, "0")});
+    expectInOrder(timeline,
+                  {logLine("setEnabled", kFirstField, "1"), logLine("setFocus", kFirstField)});
+    expectInOrder(timeline, {logLine("setFocus", kFirstField), logLine("setText", kFirstField)});
+    EXPECT_EQ(h.view.getCaption(frame::kVerdict), "");
+    EXPECT_EQ(h.view.control(frame::kNext).description, "");
+    EXPECT_EQ(h.view.getCaption(frame::kTotalSeconds), "07");
+    EXPECT_EQ(h.view.getCaption(frame::kTotalMinutes), "0");
+    EXPECT_EQ(h.view.getCaption(frame::kProblemSeconds), "00");
+    EXPECT_FALSE(h.view.isVisible(frame::kProblemMinutes));
+    EXPECT_FALSE(h.view.isVisible(frame::kProblemMinutesUnit));
     EXPECT_TRUE(h.view.timerEnabled());
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
     EXPECT_EQ(h.score.problemNumber(), 2);
     expectFieldTexts("", "", "");
     expectFields(true, "after Next");
-    EXPECT_FALSE(h.view.isVisible("Command1"));
-    EXPECT_FALSE(h.view.isVisible("Command3"));
-    EXPECT_EQ(h.view.focus(), "Text4");
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck));
+    EXPECT_FALSE(h.view.isVisible(frame::kNext));
+    EXPECT_EQ(h.view.focus(), kFirstField);
 }
 
 TEST_P(DrillCycleTest, ProblemClockCountsOnlyWhileAProblemIsOpen) {
     h.cycle.load(kSeed);
     h.ticks(3);
-    EXPECT_EQ(h.view.getCaption("Label13"), "00");
+    EXPECT_EQ(h.view.getCaption(frame::kProblemSeconds), "00");
 
-    h.cycle.click("Command2");
+    h.cycle.click(frame::kStart);
     h.ticks(59);
     h.typeAnswer("1", "2", "4");
-    h.cycle.click("Command1");
+    h.cycle.click(frame::kCheck);
     h.ticks(1);
-    EXPECT_EQ(h.view.getCaption("Label15"), "1");
-    EXPECT_TRUE(h.view.isVisible("Label15"));
-    EXPECT_EQ(h.view.getCaption("Label13"), "00");
+    EXPECT_EQ(h.view.getCaption(frame::kProblemMinutes), "1");
+    EXPECT_TRUE(h.view.isVisible(frame::kProblemMinutes));
+    EXPECT_EQ(h.view.getCaption(frame::kProblemSeconds), "00");
 
     h.typeAnswer("1", "2", "3");
-    h.cycle.click("Command1");
+    h.cycle.click(frame::kCheck);
     h.ticks(10);
-    h.cycle.click("Command3");
-    EXPECT_EQ(h.view.getCaption("Label20"), "1");
-    EXPECT_EQ(h.view.getCaption("Label18"), "00");
-    EXPECT_EQ(h.view.getCaption("Label13"), "00");
-    EXPECT_FALSE(h.view.isVisible("Label15"));
+    h.cycle.click(frame::kNext);
+    EXPECT_EQ(h.view.getCaption(frame::kTotalMinutes), "1");
+    EXPECT_EQ(h.view.getCaption(frame::kTotalSeconds), "00");
+    EXPECT_EQ(h.view.getCaption(frame::kProblemSeconds), "00");
+    EXPECT_FALSE(h.view.isVisible(frame::kProblemMinutes));
 }
 
 TEST_P(DrillCycleTest, ClicksOnTheDrillsOwnButtonsGoToTheDrill) {
     h.cycle.load(kSeed);
     h.clearLogs();
-    h.cycle.click("Command4");
-    h.cycle.click("Command2");
-    h.cycle.click("Command5");
+    h.cycle.click(kOwnButton);
+    h.cycle.click(frame::kStart);
+    h.cycle.click(kOtherOwnButton);
 
-    const std::vector<std::string> expected = {"drill onClick Command4", "drill newProblem 1",
-                                               "drill onStart", "drill onClick Command5"};
+    const std::vector<std::string> expected = {"drill onClick " + std::string(kOwnButton),
+                                               "drill newProblem 1", "drill onStart",
+                                               "drill onClick " + std::string(kOtherOwnButton)};
     EXPECT_EQ(h.drillCalls(), expected);
 }
 
@@ -546,20 +573,20 @@ TEST_P(DrillCycleTest, ACycleOfProblemsKeepsTheCountersInStep) {
     for (int problem = 1; problem <= 7; ++problem) {
         if (problem % 2 == 0) {
             h.typeAnswer("3", "2", "1");
-            h.cycle.click("Command1");
+            h.cycle.click(frame::kCheck);
         }
         h.typeAnswer("1", "2", "3");
-        h.cycle.click("Command1");
+        h.cycle.click(frame::kCheck);
         ASSERT_EQ(h.cycle.state(), CycleState::Solved) << "problem " << problem;
-        h.cycle.click("Command3");
+        h.cycle.click(frame::kNext);
     }
     EXPECT_EQ(h.score.problemNumber(), 8);
-    EXPECT_EQ(h.view.getText("Text1"), "7");
-    EXPECT_EQ(h.view.getText("Text2"), "4");
-    EXPECT_EQ(h.view.getText("Text3"), "3");
+    EXPECT_EQ(h.view.getText(frame::kSolved), "7");
+    EXPECT_EQ(h.view.getText(frame::kFirstTry), "4");
+    EXPECT_EQ(h.view.getText(frame::kWrongAttempts), "3");
     // Marks 5, 2, 5, 2, 5, 2, 5: 26 over 7 is 3.71.
-    EXPECT_EQ(h.view.getCaption("Label6"), "3,7");
-    EXPECT_EQ(h.view.getCaption("Label4"), "4");
+    EXPECT_EQ(h.view.getCaption(frame::kMeanMark), "3,7");
+    EXPECT_EQ(h.view.getCaption(frame::kGrade), "4");
 }
 
 // Check comes up on the change that fills the last empty field, whatever the
@@ -597,12 +624,12 @@ TEST_P(CheckGateTest, CheckIsShownOnTheChangeThatFillsTheLastField) {
     const auto& fields = GetParam().fields;
 
     h.type(fields[0], "7");
-    EXPECT_FALSE(h.view.isVisible("Command1")) << "after " << fields[0];
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck)) << "after " << fields[0];
     h.type(fields[1], "8");
     h.type(fields[0], "9");
-    EXPECT_FALSE(h.view.isVisible("Command1")) << "after " << fields[1] << " and " << fields[0];
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck)) << "after " << fields[1] << " and " << fields[0];
     h.type(fields[2], "0");
-    EXPECT_TRUE(h.view.isVisible("Command1")) << "after " << fields[2];
+    EXPECT_TRUE(h.view.isVisible(frame::kCheck)) << "after " << fields[2];
     EXPECT_EQ(h.cycle.state(), CycleState::Checkable);
 }
 
@@ -612,14 +639,14 @@ TEST_P(CheckGateTest, CheckComesUpAgainAfterAWrongAnswer) {
     for (const std::string_view field : fields) {
         h.type(field, "5");
     }
-    h.cycle.click("Command1");
-    ASSERT_FALSE(h.view.isVisible("Command1"));
+    h.cycle.click(frame::kCheck);
+    ASSERT_FALSE(h.view.isVisible(frame::kCheck));
 
     for (const std::string_view field : fields) {
-        EXPECT_FALSE(h.view.isVisible("Command1")) << "before " << field;
+        EXPECT_FALSE(h.view.isVisible(frame::kCheck)) << "before " << field;
         h.type(field, "6");
     }
-    EXPECT_TRUE(h.view.isVisible("Command1"));
+    EXPECT_TRUE(h.view.isVisible(frame::kCheck));
 }
 
 // A drill that says ready for any change, even one that empties a field: the
@@ -635,31 +662,31 @@ INSTANTIATE_TEST_SUITE_P(BothKindsOfWindow, OwnEmptyingTest,
 TEST_P(OwnEmptyingTest, AWrongAnswerLeavesCheckHiddenUntilThePupilTypes) {
     h.drill.readyOnAnyChange = true;
     h.loadAndStart();
-    h.type("Text4", "4");
-    ASSERT_TRUE(h.view.isVisible("Command1"));
-    h.cycle.click("Command1");
+    h.type(kFirstField, "4");
+    ASSERT_TRUE(h.view.isVisible(frame::kCheck));
+    h.cycle.click(frame::kCheck);
 
-    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck));
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
-    h.type("Text6", "1");
-    EXPECT_TRUE(h.view.isVisible("Command1"));
+    h.type(kThirdField, "1");
+    EXPECT_TRUE(h.view.isVisible(frame::kCheck));
 }
 
 TEST_P(OwnEmptyingTest, NextLeavesCheckHidden) {
     h.drill.readyOnAnyChange = true;
     h.loadAndStart();
     h.typeAnswer("1", "2", "3");
-    h.cycle.click("Command1");
-    h.cycle.click("Command3");
+    h.cycle.click(frame::kCheck);
+    h.cycle.click(frame::kNext);
 
-    EXPECT_FALSE(h.view.isVisible("Command1"));
+    EXPECT_FALSE(h.view.isVisible(frame::kCheck));
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
 }
 
 // A drill as small as a program may join to the shell.
 class OneFieldDrill final : public drill::DrillProblem {
 public:
-    static constexpr std::array<std::string_view, 1> kFields = {"Text4"};
+    static constexpr std::array<std::string_view, 1> kFields = {kFirstField};
 
     explicit OneFieldDrill(const drill::DrillParts& parts)
         : view_(parts.view), score_(parts.score), random_(parts.random) {}
@@ -670,9 +697,9 @@ public:
         return !view_.getText(field).empty();
     }
     void newProblem() override { numbersSeen.push_back(score_.problemNumber()); }
-    std::string_view firstAnswerField() const override { return "Text4"; }
+    std::string_view firstAnswerField() const override { return kFirstField; }
     Verdict checkAnswer() const override {
-        return view_.getText("Text4") == "42" ? Verdict::Right : Verdict::Wrong;
+        return view_.getText(kFirstField) == "42" ? Verdict::Right : Verdict::Wrong;
     }
 
     float firstDraw = -1.0f;
@@ -685,10 +712,11 @@ private:
 };
 
 TEST(DrillProgramTest, JoinsTheDrillToTheScoreClocksAndCycleOfOneWindow) {
-    const std::array boxes = {answerBox("Text4", 3480)};
+    const std::array boxes = {answerBox(kFirstField, 3480)};
     drill::WindowDesign design = kDesign;
     design.controls = boxes;
-    design.totalClock = {"Label20", "Label19", "Label18", "Label17"};
+    design.totalClock = {frame::kTotalMinutes, frame::kTotalMinutesUnit, frame::kTotalSeconds,
+                         frame::kTotalSecondsUnit};
     FakeDrillView view(drill::windowControls(design));
     drill::TwisterRandomSource random;
     drill::DrillProgram<OneFieldDrill> program(view, design, ".", random);
@@ -698,17 +726,17 @@ TEST(DrillProgramTest, JoinsTheDrillToTheScoreClocksAndCycleOfOneWindow) {
     EXPECT_GE(program.drill().firstDraw, 0.0f);
     EXPECT_LT(program.drill().firstDraw, 1.0f);
 
-    program.cycle().click("Command2");
+    program.cycle().click(frame::kStart);
     program.cycle().tick();
-    view.type("Text4", "42");
-    program.cycle().click("Command1");
-    program.cycle().click("Command3");
+    view.type(kFirstField, "42");
+    program.cycle().click(frame::kCheck);
+    program.cycle().click(frame::kNext);
 
     EXPECT_EQ(program.drill().numbersSeen, (std::vector<int>{1, 2}));
     EXPECT_EQ(program.score().problemNumber(), 2);
     EXPECT_EQ(program.totalClock().seconds(), 1);
-    EXPECT_EQ(view.getCaption("Label18"), "01");
-    EXPECT_EQ(view.getText("Text1"), "1");
+    EXPECT_EQ(view.getCaption(frame::kTotalSeconds), "01");
+    EXPECT_EQ(view.getText(frame::kSolved), "1");
 }
 
 // ---- What a screen reader is told ------------------------------------------
@@ -727,32 +755,32 @@ ControlSpec rowLabel(std::string_view name, std::string_view caption) {
 // on even n.
 class RowDrill final : public drill::DrillProblem {
 public:
-    static constexpr std::array<std::string_view, 2> kFields = {"Text4", "Text5"};
-    static constexpr std::array<std::string_view, 5> kOddOrder = {"Lbla", "Lblxx", "LblSt2", "Lblc",
-                                                                  "Lbl0"};
-    static constexpr std::array<std::string_view, 5> kEvenOrder = {"Lblc", "Lbla", "Lblxx",
-                                                                   "LblSt2", "Lbl0"};
+    static constexpr std::array<std::string_view, 2> kFields = {kFirstField, kSecondField};
+    static constexpr std::array<std::string_view, 5> kOddOrder = {
+        row::kA, row::kSquaredX, row::kExponent, row::kC, row::kEqualsZero};
+    static constexpr std::array<std::string_view, 5> kEvenOrder = {
+        row::kC, row::kA, row::kSquaredX, row::kExponent, row::kEqualsZero};
 
     explicit RowDrill(const drill::DrillParts& parts) : view_(parts.view), score_(parts.score) {}
 
     void onLoad() override {}
     std::span<const std::string_view> answerFields() const override { return kFields; }
     bool answerReady(std::string_view /*field*/) const override {
-        return !view_.getText("Text4").empty() && !view_.getText("Text5").empty();
+        return !view_.getText(kFirstField).empty() && !view_.getText(kSecondField).empty();
     }
     void newProblem() override {
         const int n = score_.problemNumber();
         odd_ = n % 2 == 1;
-        view_.setCaption("Lbla", std::string(odd_ ? "" : "+").append(std::to_string(n + 1)));
-        view_.setCaption("Lblc", std::string("-").append(std::to_string(n)));
+        view_.setCaption(row::kA, std::string(odd_ ? "" : "+").append(std::to_string(n + 1)));
+        view_.setCaption(row::kC, std::string("-").append(std::to_string(n)));
     }
-    std::string_view firstAnswerField() const override { return "Text4"; }
+    std::string_view firstAnswerField() const override { return kFirstField; }
     std::span<const std::string_view> equationLabels() const override {
         return odd_ ? std::span<const std::string_view>(kOddOrder)
                     : std::span<const std::string_view>(kEvenOrder);
     }
     Verdict checkAnswer() const override {
-        return view_.getText("Text4") == "1" ? Verdict::Right : Verdict::Wrong;
+        return view_.getText(kFirstField) == "1" ? Verdict::Right : Verdict::Wrong;
     }
 
 private:
@@ -770,20 +798,20 @@ protected:
     }
 
     void answer(std::string_view a) {
-        view.type("Text4", a);
-        view.type("Text5", "0");
+        view.type(kFirstField, a);
+        view.type(kSecondField, "0");
     }
     void expectDescriptions(std::string_view words, std::string_view when) {
         for (const std::string_view field : RowDrill::kFields) {
             EXPECT_EQ(view.control(field).description, words) << field << " " << when;
         }
     }
-    int announcements() const { return view.control("Label12").announcements; }
+    int announcements() const { return view.control(frame::kVerdict).announcements; }
 
     inline static const std::array kControls = {
-        answerBox("Text4", 3480), answerBox("Text5", 6360), rowLabel("Lbla", "a"),
-        rowLabel("Lblxx", "x"),   rowLabel("LblSt2", "2"),  rowLabel("Lblc", "+c"),
-        rowLabel("Lbl0", "=0"),
+        answerBox(kFirstField, 3480),     answerBox(kSecondField, 6360), rowLabel(row::kA, "a"),
+        rowLabel(row::kSquaredX, "x"),    rowLabel(row::kExponent, "2"), rowLabel(row::kC, "+c"),
+        rowLabel(row::kEqualsZero, "=0"),
     };
     const drill::WindowDesign d = design();
     ProgramOnFakeView<RowDrill, FakeDrillView> program{d};
@@ -798,26 +826,26 @@ TEST_F(SpokenCycleTest, NoDescriptionBeforeTheFirstProblem) {
 }
 
 TEST_F(SpokenCycleTest, StartDescribesTheProblemDrawnOnEveryAnswerField) {
-    cycle.click("Command2");
+    cycle.click(frame::kStart);
     expectDescriptions("два икс квадрат минус один равно нулю", "after Start");
 }
 
 TEST_F(SpokenCycleTest, AWrongVerdictLeadsTheFirstFieldsEquationUntilTheRightAnswer) {
-    cycle.click("Command2");
+    cycle.click(frame::kStart);
     answer("7");
-    cycle.click("Command1");
-    EXPECT_EQ(view.control("Text4").description,
+    cycle.click(frame::kCheck);
+    EXPECT_EQ(view.control(kFirstField).description,
               "Неправильно! два икс квадрат минус один равно нулю");
-    EXPECT_EQ(view.control("Text5").description, "два икс квадрат минус один равно нулю");
+    EXPECT_EQ(view.control(kSecondField).description, "два икс квадрат минус один равно нулю");
 
     answer("1");
-    cycle.click("Command1");
+    cycle.click(frame::kCheck);
     expectDescriptions("два икс квадрат минус один равно нулю", "after the right answer");
-    cycle.click("Command3");
+    cycle.click(frame::kNext);
     expectDescriptions("минус два плюс три икс квадрат равно нулю", "after Next");
 }
 
-// A line of the view's log cut at its first blank: "setFocus Text4 " gives
+// A line of the view's log cut at its first blank: logLine("setFocus", kFirstField) gives
 // "setFocus" and "Text4 ".
 std::pair<std::string_view, std::string_view> splitOnce(std::string_view line) {
     const std::size_t blank = line.find(' ');
@@ -838,26 +866,26 @@ struct HeardStep {
 
 TEST_F(SpokenCycleTest, EachStepMovesTheFocusOnceToAControlThatAlreadySaysWhatIsNew) {
     const std::vector<HeardStep> steps = {
-        {"Start", [this] { cycle.click("Command2"); }, "Text4",
+        {"Start", [this] { cycle.click(frame::kStart); }, kFirstField,
          "два икс квадрат минус один равно нулю"},
         {"wrong Check",
          [this] {
              answer("7");
-             cycle.click("Command1");
+             cycle.click(frame::kCheck);
          },
-         "Text4", "Неправильно! два икс квадрат минус один равно нулю"},
+         kFirstField, "Неправильно! два икс квадрат минус один равно нулю"},
         {"right Check",
          [this] {
              answer("1");
-             cycle.click("Command1");
+             cycle.click(frame::kCheck);
          },
-         "Command3", "Правильно!"},
-        {"Next", [this] { cycle.click("Command3"); }, "Text4",
+         frame::kNext, "Правильно!"},
+        {"Next", [this] { cycle.click(frame::kNext); }, kFirstField,
          "минус два плюс три икс квадрат равно нулю"},
     };
     for (const HeardStep& step : steps) {
         std::map<std::string, std::string, std::less<>> described;
-        for (const std::string_view control : {"Text4", "Text5", "Command3"}) {
+        for (const std::string_view control : {kFirstField, kSecondField, frame::kNext}) {
             described[std::string(control)] = view.control(control).description;
         }
         view.clearLog();
@@ -877,7 +905,7 @@ TEST_F(SpokenCycleTest, EachStepMovesTheFocusOnceToAControlThatAlreadySaysWhatIs
             << step.step;
         EXPECT_EQ(view.focus(), step.focus) << step.step;
     }
-    EXPECT_EQ(view.control("Command3").description, "") << "Next takes its verdict away";
+    EXPECT_EQ(view.control(frame::kNext).description, "") << "Next takes its verdict away";
 }
 
 // Orca 43 takes a change of the text in the field that has the focus by the
@@ -889,14 +917,14 @@ TEST_F(SpokenCycleTest, NoStepChangesTheTextOfTheFieldTheFocusGoesToBeforeItIsTh
         const char* step;
         // What the pupil types first, if anything, and the button pressed.
         const char* answer;
-        const char* button;
+        std::string_view button;
         const char* firstFieldAfter;
     };
     const std::array<Step, 4> steps = {{
-        {"Start", nullptr, "Command2", ""},
-        {"wrong Check", "7", "Command1", ""},
-        {"right Check", "1", "Command1", "1"},
-        {"Next", nullptr, "Command3", ""},
+        {"Start", nullptr, frame::kStart, ""},
+        {"wrong Check", "7", frame::kCheck, ""},
+        {"right Check", "1", frame::kCheck, "1"},
+        {"Next", nullptr, frame::kNext, ""},
     }};
     for (const Step& step : steps) {
         if (step.answer != nullptr) {
@@ -923,25 +951,25 @@ TEST_F(SpokenCycleTest, NoStepChangesTheTextOfTheFieldTheFocusGoesToBeforeItIsTh
                 changed.emplace_back(control);
             }
         }
-        EXPECT_EQ(view.getText("Text4"), step.firstFieldAfter) << step.step;
+        EXPECT_EQ(view.getText(kFirstField), step.firstFieldAfter) << step.step;
     }
 }
 
 TEST_F(SpokenCycleTest, EachVerdictIsAnnouncedAndTheEmptiedOneIsNot) {
-    cycle.click("Command2");
+    cycle.click(frame::kStart);
     EXPECT_EQ(announcements(), 0) << "after Start";
     answer("7");
-    cycle.click("Command1");
+    cycle.click(frame::kCheck);
     EXPECT_EQ(announcements(), 1) << "after a wrong answer";
     answer("8");
-    cycle.click("Command1");
+    cycle.click(frame::kCheck);
     EXPECT_EQ(announcements(), 2) << "after a second wrong answer";
     answer("1");
-    cycle.click("Command1");
+    cycle.click(frame::kCheck);
     EXPECT_EQ(announcements(), 3) << "after the right answer";
-    cycle.click("Command3");
+    cycle.click(frame::kNext);
     EXPECT_EQ(announcements(), 3) << "after Next, which empties the verdict";
-    EXPECT_EQ(view.getCaption("Label12"), "");
+    EXPECT_EQ(view.getCaption(frame::kVerdict), "");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/testing/fake_drill_view.h"
 #include "shell/window_frame.h"
 
@@ -21,6 +22,7 @@ namespace {
 using drill::DrillScore;
 using drill::Int16;
 using drill::testing::FakeDrillView;
+namespace frame = drill::frame;
 
 // The attempts that earn a mark: 5 at the first, 2 at the second, 1 at the
 // fourth, 0 at the tenth.
@@ -56,10 +58,10 @@ protected:
     }
     std::string shown(std::string_view control) const { return view.control(control).text; }
     // How often each control was written since the log was last cleared; the
-    // log's lines read "setText Text3 1".
-    std::map<std::string, int> writtenControls() const {
-        std::map<std::string, int> written;
-        for (const std::string& line : view.log()) {
+    // log's lines read "setText Text3 1". The names are the log's own.
+    std::map<std::string_view, int> writtenControls() const {
+        std::map<std::string_view, int> written;
+        for (const std::string_view line : view.log()) {
             const std::size_t control = line.find(' ') + 1;
             ++written[line.substr(control, line.find(' ', control) - control)];
         }
@@ -108,8 +110,8 @@ TEST_F(ScoreTest, AProblemSolvedAtItsThirdAttemptEarnsTwo) {
 TEST_F(ScoreTest, AProblemThatNeededTenAttemptsEarnsNothing) {
     solveAt(10);
     EXPECT_EQ(score.mark(1), 0);
-    EXPECT_EQ(shown("Text3"), "9");
-    EXPECT_EQ(shown("Text2"), "0");
+    EXPECT_EQ(shown(frame::kWrongAttempts), "9");
+    EXPECT_EQ(shown(frame::kFirstTry), "0");
 }
 
 TEST_F(ScoreTest, WrongAnswersChangeOnlyTheWrongCounter) {
@@ -118,8 +120,8 @@ TEST_F(ScoreTest, WrongAnswersChangeOnlyTheWrongCounter) {
     score.recordWrong();
     score.recordWrong();
 
-    EXPECT_EQ(writtenControls(), (std::map<std::string, int>{{"Text3", 2}}));
-    EXPECT_EQ(shown("Text3"), "2");
+    EXPECT_EQ(writtenControls(), (std::map<std::string_view, int>{{frame::kWrongAttempts, 2}}));
+    EXPECT_EQ(shown(frame::kWrongAttempts), "2");
     EXPECT_EQ(score.meanMark(), 5.0f);
     EXPECT_EQ(score.grade(), 5);
     EXPECT_EQ(score.firstTrySolved(), 6);
@@ -128,14 +130,14 @@ TEST_F(ScoreTest, WrongAnswersChangeOnlyTheWrongCounter) {
 TEST_F(ScoreTest, MeanAndGradeStayZeroForTheFirstFiveProblems) {
     for (int problem = 1; problem <= 5; ++problem) {
         solveAt(1);
-        EXPECT_EQ(shown("Text1"), std::to_string(problem));
-        EXPECT_EQ(shown("Text2"), std::to_string(problem));
-        EXPECT_EQ(shown("Label6"), "0") << "after problem " << problem;
-        EXPECT_EQ(shown("Label4"), "0") << "after problem " << problem;
+        EXPECT_EQ(shown(frame::kSolved), std::to_string(problem));
+        EXPECT_EQ(shown(frame::kFirstTry), std::to_string(problem));
+        EXPECT_EQ(shown(frame::kMeanMark), "0") << "after problem " << problem;
+        EXPECT_EQ(shown(frame::kGrade), "0") << "after problem " << problem;
     }
     solveAt(1);
-    EXPECT_EQ(shown("Label6"), "5");
-    EXPECT_EQ(shown("Label4"), "5");
+    EXPECT_EQ(shown(frame::kMeanMark), "5");
+    EXPECT_EQ(shown(frame::kGrade), "5");
 }
 
 TEST_F(ScoreTest, RecordRightShowsEachOfItsFiguresOnce) {
@@ -144,14 +146,16 @@ TEST_F(ScoreTest, RecordRightShowsEachOfItsFiguresOnce) {
     view.clearLog();
     score.recordRight();
 
-    EXPECT_EQ(writtenControls(), (std::map<std::string, int>{
-                                     {"Label4", 1}, {"Label6", 1}, {"Text1", 1}, {"Text2", 1}}));
-    EXPECT_EQ(shown("Label6"), "4,5");
-    EXPECT_EQ(shown("Label4"), "5");
-    EXPECT_EQ(shown("Text2"), "5");
-    EXPECT_EQ(shown("Text1"), "6");
+    EXPECT_EQ(writtenControls(), (std::map<std::string_view, int>{{frame::kGrade, 1},
+                                                                  {frame::kMeanMark, 1},
+                                                                  {frame::kSolved, 1},
+                                                                  {frame::kFirstTry, 1}}));
+    EXPECT_EQ(shown(frame::kMeanMark), "4,5");
+    EXPECT_EQ(shown(frame::kGrade), "5");
+    EXPECT_EQ(shown(frame::kFirstTry), "5");
+    EXPECT_EQ(shown(frame::kSolved), "6");
     EXPECT_EQ(score.markSum(), 27);
-    EXPECT_EQ(shown("Text3"), "1");
+    EXPECT_EQ(shown(frame::kWrongAttempts), "1");
 }
 
 TEST_F(ScoreTest, ResetStartsTheRunAfresh) {
@@ -229,10 +233,10 @@ TEST_P(RunTest, MeanMarkAndGradeAfterTheRun) {
         EXPECT_EQ(score.markSum(), sum);
         EXPECT_EQ(score.meanMark(), run.mean);
         EXPECT_EQ(score.grade(), run.grade);
-        EXPECT_EQ(view.getCaption("Label6"),
+        EXPECT_EQ(view.getCaption(frame::kMeanMark),
                   std::string(separator) == "," ? run.meanWithComma : run.meanWithPoint);
-        EXPECT_EQ(view.getCaption("Label4"), std::to_string(run.grade));
-        EXPECT_EQ(view.getText("Text1"), std::to_string(run.marks.size()));
+        EXPECT_EQ(view.getCaption(frame::kGrade), std::to_string(run.grade));
+        EXPECT_EQ(view.getText(frame::kSolved), std::to_string(run.marks.size()));
     }
 }
 
@@ -275,8 +279,8 @@ TEST_F(ScoreTest, PastProblem500TheMeanCoversEverySolvedProblem) {
     EXPECT_EQ(score.markSum(), 2500);
     EXPECT_EQ(score.meanMark(), 4.2f);
     EXPECT_EQ(score.grade(), 4);
-    EXPECT_EQ(shown("Label6"), "4,2");
-    EXPECT_EQ(shown("Text1"), "600");
+    EXPECT_EQ(shown(frame::kMeanMark), "4,2");
+    EXPECT_EQ(shown(frame::kSolved), "600");
     EXPECT_EQ(score.mark(500), 5);
     // The table ends at 500: later problems have no entry of their own.
     EXPECT_EQ(score.mark(501), 0);
@@ -289,7 +293,7 @@ TEST_F(ScoreTest, TheWrongCounterAndTheAttemptsStopAt32767) {
     }
     EXPECT_EQ(score.wrongAttempts(), 32767);
     EXPECT_EQ(score.attemptsOnProblem(), 32767);
-    EXPECT_EQ(shown("Text3"), "32767");
+    EXPECT_EQ(shown(frame::kWrongAttempts), "32767");
 
     score.recordRight();
     EXPECT_EQ(score.mark(1), 0);
@@ -318,9 +322,9 @@ TEST_F(ScoreTest, CountersOfSolvedProblemsStopAt32767AndTheMeanStaysRight) {
     EXPECT_EQ(score.markSum(), 32767 * 6 + 5);
     EXPECT_EQ(score.meanMark(), 3.0f);
     EXPECT_EQ(score.grade(), 3);
-    EXPECT_EQ(shown("Text1"), "32767");
-    EXPECT_EQ(shown("Text2"), "32767");
-    EXPECT_EQ(shown("Label6"), "3");
+    EXPECT_EQ(shown(frame::kSolved), "32767");
+    EXPECT_EQ(shown(frame::kFirstTry), "32767");
+    EXPECT_EQ(shown(frame::kMeanMark), "3");
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <cstddef>
 #include <iosfwd>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/testing/fake_drill_view.h"
 
@@ -21,8 +23,10 @@ using drill::ControlSpec;
 using drill::layoutEquationRow;
 using drill::testing::FakeDrillView;
 
-constexpr std::array<std::string_view, 7> kRow = {"Lbla", "Lblxx", "LblSt2", "Lblb",
-                                                  "Lblx", "Lblc",  "Lbl0"};
+namespace row = drill::row;
+using drill::testing::logLine;
+
+constexpr std::span<const std::string_view> kRow = row::kGeneralForm;
 
 ControlSpec label(std::string_view name, double width, bool autoSize, std::string_view caption) {
     return ControlSpec{name,     drill::ControlKind::Label,
@@ -94,26 +98,27 @@ TEST(EquationRowLayoutTest, ReadsTheWidthsOfSelfSizingLabelsAsTheyStandNow) {
         specs.push_back(label(name, 999, true, "x"));
     }
     FakeDrillView view(specs);
-    view.setCaption("Lbla", "-12");
-    view.setCaption("LblSt2", "2");
-    view.setFontSize("LblSt2", 32);
-    view.setCaption("Lblc", "");
+    view.setCaption(row::kA, "-12");
+    view.setCaption(row::kExponent, "2");
+    view.setFontSize(row::kExponent, 32);
+    view.setCaption(row::kC, "");
     view.clearLog();
 
     layoutEquationRow(view, kRow);
     // 648 twips a character at 54 points, 384 at 32: "-12", "x", the exponent, "x",
     // "x", the empty Lblc and "x".
     const double total = 3 * 648 + 648 + 384 + 648 + 648 + 0 + 648;
-    EXPECT_EQ(view.getLeft("Lbla"), (11500 - total) / 2);
-    EXPECT_EQ(view.getLeft("Lblxx"), view.getLeft("Lbla") + 3 * 648);
-    EXPECT_EQ(view.getLeft("Lbl0"), view.getLeft("Lblc"));
+    EXPECT_EQ(view.getLeft(row::kA), (11500 - total) / 2);
+    EXPECT_EQ(view.getLeft(row::kSquaredX), view.getLeft(row::kA) + 3 * 648);
+    EXPECT_EQ(view.getLeft(row::kEqualsZero), view.getLeft(row::kC));
 }
 
 TEST(EquationRowLayoutTest, OnlyLeftEdgesAreSet) {
     FakeDrillView view = rowOfWidths({100, 200, 300});
     layoutEquationRow(view, std::span(kRow.data(), 3));
-    const std::vector<std::string> expected = {"setLeft Lbla 5450", "setLeft Lblxx 5550",
-                                               "setLeft LblSt2 5750"};
+    const std::vector<std::string> expected = {logLine("setLeft", row::kA, "5450"),
+                                               logLine("setLeft", row::kSquaredX, "5550"),
+                                               logLine("setLeft", row::kExponent, "5750")};
     EXPECT_EQ(view.log(), expected);
 }
 
@@ -139,16 +144,16 @@ TEST(EquationRowLayoutTest, EachLeftEdgeFollowsTheOneTheWindowKeptBeforeIt) {
         specs.push_back(label(kRow[i], 0, false, ""));
     }
     WholePixelView view(specs);
-    view.setWidth("Lbla", 100);
-    view.setWidth("Lblxx", 200);
-    view.setWidth("LblSt2", 300);
+    view.setWidth(row::kA, 100);
+    view.setWidth(row::kSquaredX, 200);
+    view.setWidth(row::kExponent, 300);
     layoutEquationRow(view, std::span(kRow.data(), 3));
 
     // 5450 is kept as 5445; the next edge is 5445 + 100, kept as 5535; then
     // 5535 + 200, kept as 5730.
-    EXPECT_EQ(view.getLeft("Lbla"), 5445);
-    EXPECT_EQ(view.getLeft("Lblxx"), 5535);
-    EXPECT_EQ(view.getLeft("LblSt2"), 5730);
+    EXPECT_EQ(view.getLeft(row::kA), 5445);
+    EXPECT_EQ(view.getLeft(row::kSquaredX), 5535);
+    EXPECT_EQ(view.getLeft(row::kExponent), 5730);
 }
 
 }  // namespace

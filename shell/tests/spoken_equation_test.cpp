@@ -10,14 +10,17 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/testing/fake_drill_view.h"
 
 namespace {
 
 using drill::RowCaption;
+namespace row = drill::row;
 
 struct NumberCase {
     std::string name;
@@ -64,7 +67,7 @@ struct RowCase {
     std::vector<std::string> captions;
     // The labels in the order the captions are shown; empty for the row in the
     // order of the general form, Lbla .. Lbl0.
-    std::vector<std::string> labels;
+    std::vector<std::string_view> labels;
     std::string words;
 };
 
@@ -76,14 +79,14 @@ std::ostream& operator<<(std::ostream& out, const RowCase& c) {
     return out << "}";
 }
 
-const std::vector<std::string> kGeneralForm = {"Lbla", "Lblxx", "LblSt2", "Lblb",
-                                               "Lblx", "Lblc",  "Lbl0"};
+const std::vector<std::string_view> kGeneralForm(row::kGeneralForm.begin(),
+                                                 row::kGeneralForm.end());
 
 class SpokenEquationTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(SpokenEquationTest, ReadsTheRowAsShown) {
     const RowCase& c = GetParam();
-    const std::vector<std::string>& labels = c.labels.empty() ? kGeneralForm : c.labels;
+    const std::vector<std::string_view>& labels = c.labels.empty() ? kGeneralForm : c.labels;
     ASSERT_EQ(labels.size(), c.captions.size());
     std::vector<RowCaption> row;
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -123,19 +126,19 @@ const std::vector<RowCase> kRows = {
     // Order BCA: b·x, then c, then a·x².
     RowCase{"TermspotShuffledOrder",
             {"-7", "x", "+12", "-", "x", "2", "=0"},
-            {"Lblb", "Lblx", "Lblc", "Lbla", "Lblxx", "LblSt2", "Lbl0"},
+            {row::kB, row::kX, row::kC, row::kA, row::kSquaredX, row::kExponent, row::kEqualsZero},
             "минус семь икс плюс двенадцать минус икс квадрат равно нулю"},
     // Order CAB with a leading c that lost its plus.
     RowCase{"TermspotConstantLeads",
             {"5", "+11", "x", "2", "-", "x", "=0"},
-            {"Lblc", "Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lbl0"},
+            {row::kC, row::kA, row::kSquaredX, row::kExponent, row::kB, row::kX, row::kEqualsZero},
             "пять плюс одиннадцать икс квадрат минус икс равно нулю"},
     // Zero terms are empty labels and are left out.
     RowCase{
         "TermspotZeroBAndC", {"2", "x", "2", "", "", "", "=0"}, {}, "два икс квадрат равно нулю"},
     RowCase{"TermspotZeroBInShuffledOrder",
             {"", "", "-10", "+3", "x", "2", "=0"},
-            {"Lblb", "Lblx", "Lblc", "Lbla", "Lblxx", "LblSt2", "Lbl0"},
+            {row::kB, row::kX, row::kC, row::kA, row::kSquaredX, row::kExponent, row::kEqualsZero},
             "минус десять плюс три икс квадрат равно нулю"},
     // A 2 reads "квадрат" only on the exponent label.
     RowCase{"TwoAsACoefficient",
@@ -166,23 +169,22 @@ TEST(SpokenEmptyRowTest, SaysNothing) {
 
 TEST(SpokenEquationFromViewTest, ReadsTheCaptionsTheViewShowsInTheOrderGiven) {
     std::vector<drill::ControlSpec> row;
-    for (const std::string_view name :
-         {"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"}) {
+    for (const std::string_view name : row::kGeneralForm) {
         drill::ControlSpec label{};
         label.name = name;
         label.kind = drill::ControlKind::Label;
         row.push_back(label);
     }
     drill::testing::FakeDrillView view(row);
-    view.setCaption("Lblb", "-7");
-    view.setCaption("Lblx", "x");
-    view.setCaption("Lbla", "+4");
-    view.setCaption("Lblxx", "x");
-    view.setCaption("LblSt2", "2");
-    view.setCaption("Lblc", "");
-    view.setCaption("Lbl0", "=0");
-    const std::array<std::string_view, 7> order = {"Lblb",  "Lblx",   "Lblc", "Lbla",
-                                                   "Lblxx", "LblSt2", "Lbl0"};
+    view.setCaption(row::kB, "-7");
+    view.setCaption(row::kX, "x");
+    view.setCaption(row::kA, "+4");
+    view.setCaption(row::kSquaredX, "x");
+    view.setCaption(row::kExponent, "2");
+    view.setCaption(row::kC, "");
+    view.setCaption(row::kEqualsZero, "=0");
+    const std::array<std::string_view, 7> order = {
+        row::kB, row::kX, row::kC, row::kA, row::kSquaredX, row::kExponent, row::kEqualsZero};
     EXPECT_EQ(drill::spokenEquation(view, order),
               "минус семь икс плюс четыре икс квадрат равно нулю");
 }

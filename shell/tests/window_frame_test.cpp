@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/testing/design_faults.h"
 
 namespace {
@@ -27,6 +28,7 @@ using drill::ControlKind;
 using drill::ControlSpec;
 using drill::FrameChange;
 using drill::WindowDesign;
+namespace frame = drill::frame;
 
 const ControlSpec* find(const std::vector<ControlSpec>& controls, std::string_view name) {
     const auto found = std::ranges::find(controls, name, &ControlSpec::name);
@@ -56,7 +58,7 @@ TEST(FrameTest, HoldsTogether) {
 
 // Timer1 counts the clocks' seconds, one tick each.
 TEST(FrameTest, TheTimerTicksOnceASecond) {
-    const ControlSpec& timer = frameControl("Timer1");
+    const ControlSpec& timer = frameControl(frame::kTimer);
     EXPECT_EQ(timer.kind, ControlKind::Timer);
     EXPECT_EQ(timer.intervalMilliseconds, 1000);
 }
@@ -64,9 +66,9 @@ TEST(FrameTest, TheTimerTicksOnceASecond) {
 // Check and Next take turns in one place at the right of the button row, Start
 // stands at its left.
 TEST(FrameTest, CheckAndNextShareOnePlaceBesideStart) {
-    const ControlSpec& start = frameControl("Command2");
-    const ControlSpec& check = frameControl("Command1");
-    const ControlSpec& next = frameControl("Command3");
+    const ControlSpec& start = frameControl(frame::kStart);
+    const ControlSpec& check = frameControl(frame::kCheck);
+    const ControlSpec& next = frameControl(frame::kNext);
     for (const ControlSpec* button : {&start, &check, &next}) {
         EXPECT_EQ(button->kind, ControlKind::Button) << button->name;
         EXPECT_EQ((std::array{button->top, button->width, button->height}),
@@ -84,8 +86,8 @@ TEST(FrameTest, CheckAndNextShareOnePlaceBesideStart) {
 // The grade stands centred in its frame, which is only a dark red outline, so
 // that the grade shows through it.
 TEST(FrameTest, TheGradeStandsCentredInItsOutline) {
-    const ControlSpec& shape = frameControl("Shape1");
-    const ControlSpec& grade = frameControl("Label4");
+    const ControlSpec& shape = frameControl(frame::kGradeFrame);
+    const ControlSpec& grade = frameControl(frame::kGrade);
     EXPECT_EQ(shape.kind, ControlKind::Shape);
     EXPECT_EQ(shape.shapeForm, drill::ShapeForm::RoundedSquare);
     EXPECT_EQ(shape.borderPixels, 5);
@@ -101,18 +103,18 @@ TEST(FrameTest, TheGradeStandsCentredInItsOutline) {
 }
 
 TEST(FrameTest, OnlyStartOfTheThreeButtonsIsShownAndItIsTheDefault) {
-    EXPECT_TRUE(frameControl("Command2").visible);
-    EXPECT_TRUE(frameControl("Command2").isDefault);
-    EXPECT_FALSE(frameControl("Command1").isDefault);
-    EXPECT_FALSE(frameControl("Command3").visible);
-    EXPECT_FALSE(frameControl("Command3").isDefault);
-    EXPECT_EQ(frameControl("Command2").tabIndex, 23);
-    EXPECT_EQ(frameControl("Command1").tabIndex, 0);
-    EXPECT_EQ(frameControl("Command3").tabIndex, 25);
+    EXPECT_TRUE(frameControl(frame::kStart).visible);
+    EXPECT_TRUE(frameControl(frame::kStart).isDefault);
+    EXPECT_FALSE(frameControl(frame::kCheck).isDefault);
+    EXPECT_FALSE(frameControl(frame::kNext).visible);
+    EXPECT_FALSE(frameControl(frame::kNext).isDefault);
+    EXPECT_EQ(frameControl(frame::kStart).tabIndex, 23);
+    EXPECT_EQ(frameControl(frame::kCheck).tabIndex, 0);
+    EXPECT_EQ(frameControl(frame::kNext).tabIndex, 25);
 }
 
 TEST(FrameTest, TheCounterBoxesAreDisabledFromTheStart) {
-    for (const std::string_view box : {"Text1", "Text2", "Text3"}) {
+    for (const std::string_view box : {frame::kSolved, frame::kFirstTry, frame::kWrongAttempts}) {
         EXPECT_FALSE(frameControl(box).enabled) << box;
         EXPECT_EQ(frameControl(box).weight, drill::kBold) << box;
     }
@@ -122,12 +124,13 @@ TEST(FrameTest, SixControlsStandInsideFrame1) {
     std::set<std::string_view> inside;
     for (const ControlSpec& c : drill::frameControls()) {
         if (!c.parent.empty()) {
-            EXPECT_EQ(c.parent, "Frame1") << c.name;
+            EXPECT_EQ(c.parent, frame::kCounters) << c.name;
             inside.insert(c.name);
         }
     }
-    EXPECT_EQ(inside, (std::set<std::string_view>{"Label1", "Text1", "Label2", "Text2", "Label3",
-                                                  "Text3"}));
+    EXPECT_EQ(inside, (std::set<std::string_view>{
+                          frame::kSolvedCaption, frame::kSolved, frame::kFirstTryCaption,
+                          frame::kFirstTry, frame::kWrongAttemptsCaption, frame::kWrongAttempts}));
 }
 
 TEST(FrameTest, TheMarkTheGradeTheNoteAndTheVerdictSizeThemselves) {
@@ -137,14 +140,19 @@ TEST(FrameTest, TheMarkTheGradeTheNoteAndTheVerdictSizeThemselves) {
             selfSizing.insert(c.name);
         }
     }
-    EXPECT_EQ(selfSizing, (std::set<std::string_view>{"Label6", "Label5", "Label4", "Label12"}));
-    EXPECT_EQ(frameControl("Label12").weight, drill::kBlack);
-    EXPECT_TRUE(frameControl("Label16").underline);
+    EXPECT_EQ(selfSizing, (std::set<std::string_view>{frame::kMeanMark, frame::kTeacherNote,
+                                                      frame::kGrade, frame::kVerdict}));
+    EXPECT_EQ(frameControl(frame::kVerdict).weight, drill::kBlack);
+    EXPECT_TRUE(frameControl(frame::kTotalHeading).underline);
 }
 
-// A program's own controls, to follow the frame's.
+// A program's own controls, to follow the frame's: a label that takes the
+// name of the frame's problem clock unit, which the frame has to give up for
+// it, and a text box.
+constexpr std::string_view kOwnLabel = frame::kProblemSecondsUnit;
+constexpr std::string_view kOwnBox = "Text4";
 constexpr std::array kOwn = {
-    ControlSpec{"Label10",  ControlKind::Label,
+    ControlSpec{kOwnLabel,  ControlKind::Label,
                 "",         6840,
                 5880,       375,
                 615,        0x00FFC0FF,
@@ -154,7 +162,7 @@ constexpr std::array kOwn = {
                 "2",        Align::Left,
                 false,      true,
                 true,       -1},
-    ControlSpec{"Text4", ControlKind::TextBox,
+    ControlSpec{kOwnBox, ControlKind::TextBox,
                 "",      3480,
                 4560,    1095,
                 615,     0x00FFFFFF,
@@ -176,27 +184,30 @@ TEST(WindowControlsTest, WithoutChangesTheFrameComesFirstThenTheProgramsControls
 }
 
 TEST(WindowControlsTest, TheProgramsControlsFollowInTheirOrder) {
-    const std::array changes = {FrameChange{"Label10", "Label13", {}, {}, {}, {}},
-                                FrameChange{"Label13", "Label14", {}, {}, {}, {}},
-                                FrameChange{"Label14", "Label15", {}, {}, {}, {}},
-                                FrameChange{"Label15", "Label16", {}, {}, {}, {}},
-                                FrameChange{"Label16", "Label17", {}, {}, {}, {}},
-                                FrameChange{"Label17", "Label18", {}, {}, {}, {}},
-                                FrameChange{"Label18", "Label19", {}, {}, {}, {}},
-                                FrameChange{"Label19", "Label20", {}, {}, {}, {}},
-                                FrameChange{"Label20", "Label21", {}, {}, {}, {}}};
+    // Each clock label takes the name of the next one along, as Rootwork's and
+    // Rootsnap's do, which frees the name of the program's own label.
+    const std::array changes = {
+        FrameChange{frame::kProblemSecondsUnit, frame::kProblemSeconds, {}, {}, {}, {}},
+        FrameChange{frame::kProblemSeconds, frame::kProblemMinutesUnit, {}, {}, {}, {}},
+        FrameChange{frame::kProblemMinutesUnit, frame::kProblemMinutes, {}, {}, {}, {}},
+        FrameChange{frame::kProblemMinutes, frame::kTotalHeading, {}, {}, {}, {}},
+        FrameChange{frame::kTotalHeading, frame::kTotalSecondsUnit, {}, {}, {}, {}},
+        FrameChange{frame::kTotalSecondsUnit, frame::kTotalSeconds, {}, {}, {}, {}},
+        FrameChange{frame::kTotalSeconds, frame::kTotalMinutesUnit, {}, {}, {}, {}},
+        FrameChange{frame::kTotalMinutesUnit, frame::kTotalMinutes, {}, {}, {}, {}},
+        FrameChange{frame::kTotalMinutes, "Label21", {}, {}, {}, {}}};
     const std::vector<ControlSpec> controls = drill::windowControls(designWith(changes, kOwn));
     const std::size_t frameSize = drill::frameControls().size();
     ASSERT_EQ(controls.size(), frameSize + kOwn.size());
-    EXPECT_EQ(controls[frameSize].name, "Label10");
+    EXPECT_EQ(controls[frameSize].name, kOwnLabel);
     EXPECT_EQ(controls[frameSize].caption, "2");
-    EXPECT_EQ(controls[frameSize + 1].name, "Text4");
+    EXPECT_EQ(controls[frameSize + 1].name, kOwnBox);
 }
 
 TEST(WindowControlsTest, AChangeSetsOnlyWhatItGives) {
-    const std::array changes = {FrameChange{"Label6", {}, {}, 840, {}, {}}};
+    const std::array changes = {FrameChange{frame::kMeanMark, {}, {}, 840, {}, {}}};
     const std::vector<ControlSpec> controls = drill::windowControls(designWith(changes));
-    const ControlSpec* mean = find(controls, "Label6");
+    const ControlSpec* mean = find(controls, frame::kMeanMark);
     ASSERT_NE(mean, nullptr);
     EXPECT_EQ(mean->top, 840);
     EXPECT_EQ(mean->left, 4020);
@@ -209,10 +220,11 @@ TEST(WindowControlsTest, AChangeSetsOnlyWhatItGives) {
 TEST(WindowControlsTest, ChangesNameControlsByTheirFrameNamesAndNeverChain) {
     // Each change names a frame control as the frame names it, even when an
     // earlier change has already given another control that name.
-    const std::array changes = {FrameChange{"Label15", "Label14", {}, {}, {}, {}},
-                                FrameChange{"Label14", "Label13", {}, 777, {}, {}},
-                                FrameChange{"Label13", "Label10", {}, {}, {}, Align::Left},
-                                FrameChange{"Label10", "Label15", 1800, {}, {}, {}}};
+    const std::array changes = {
+        FrameChange{frame::kProblemMinutes, frame::kProblemMinutesUnit, {}, {}, {}, {}},
+        FrameChange{frame::kProblemMinutesUnit, frame::kProblemSeconds, {}, 777, {}, {}},
+        FrameChange{frame::kProblemSeconds, frame::kProblemSecondsUnit, {}, {}, {}, Align::Left},
+        FrameChange{frame::kProblemSecondsUnit, frame::kProblemMinutes, 1800, {}, {}, {}}};
     const std::vector<ControlSpec> controls = drill::windowControls(designWith(changes));
 
     struct Expected {
@@ -222,10 +234,10 @@ TEST(WindowControlsTest, ChangesNameControlsByTheirFrameNamesAndNeverChain) {
         int top;
         Align align;
     };
-    for (const Expected& e : {Expected{"Label14", "0", 0, 240, Align::Right},
-                              Expected{"Label13", "мин", 600, 777, Align::Centre},
-                              Expected{"Label10", "00", 1200, 240, Align::Left},
-                              Expected{"Label15", "сек", 1800, 240, Align::Centre}}) {
+    for (const Expected& e : {Expected{frame::kProblemMinutesUnit, "0", 0, 240, Align::Right},
+                              Expected{frame::kProblemSeconds, "мин", 600, 777, Align::Centre},
+                              Expected{frame::kProblemSecondsUnit, "00", 1200, 240, Align::Left},
+                              Expected{frame::kProblemMinutes, "сек", 1800, 240, Align::Centre}}) {
         const ControlSpec* c = find(controls, e.name);
         ASSERT_NE(c, nullptr) << e.name;
         EXPECT_EQ(c->caption, e.caption) << e.name;
@@ -241,10 +253,12 @@ TEST(WindowControlsTest, AChangeOfAControlTheFrameDoesNotHaveIsRefused) {
 }
 
 TEST(WindowControlsTest, TwoControlsOfOneNameAreRefused) {
-    // Renaming Label15 to Label14 without moving Label14 on leaves two Label14s.
-    const std::array rename = {FrameChange{"Label15", "Label14", {}, {}, {}, {}}};
+    // Giving the problem clock's minutes the name of their unit without moving
+    // the unit on leaves two controls of that name.
+    const std::array rename = {
+        FrameChange{frame::kProblemMinutes, frame::kProblemMinutesUnit, {}, {}, {}, {}}};
     EXPECT_THROW(drill::windowControls(designWith(rename)), std::invalid_argument);
-    // The program's Label10 meets the frame's, which was not renamed.
+    // The program's label meets the frame's of its name, which was not renamed.
     EXPECT_THROW(drill::windowControls(designWith({}, kOwn)), std::invalid_argument);
 }
 
@@ -258,8 +272,8 @@ TEST(WindowControlsTest, AParentThatIsNoEarlierFrameIsRefused) {
     };
     const std::array misspelt = {childOf("Frame2")};
     EXPECT_THROW(drill::windowControls(designWith({}, misspelt)), std::invalid_argument);
-    // Label1 exists, but holds nothing.
-    const std::array notAFrame = {childOf("Label1")};
+    // The counter's caption exists, but holds nothing.
+    const std::array notAFrame = {childOf(frame::kSolvedCaption)};
     EXPECT_THROW(drill::windowControls(designWith({}, notAFrame)), std::invalid_argument);
     const std::array later = {
         childOf("Frame2"),
@@ -300,24 +314,24 @@ class DesignFaultTest : public ::testing::TestWithParam<FaultCase> {};
 INSTANTIATE_TEST_SUITE_P(
     Faults, DesignFaultTest,
     ::testing::Values(
-        // Text1 is the first counter's.
-        FaultCase{"SharedTabIndex", box("Text4", "", 3000, 4000, 3), "shares tab index 3"},
+        // The first counter's.
+        FaultCase{"SharedTabIndex", box(kOwnBox, "", 3000, 4000, 3), "shares tab index 3"},
         FaultCase{"UnnamedField", box("Text7", "", 3000, 4000, 1), "has no accessible name"},
         FaultCase{"PastTheRightEdge", box("Label30", "", 11500, 4000, -1),
                   "Label30 reaches outside the client area"},
         FaultCase{"AboveTheTop", box("Label30", "", 3000, -15, -1),
                   "Label30 reaches outside the client area"},
         // Frame1 is 855 twips high.
-        FaultCase{"BelowItsFrame", box("Label30", "Frame1", 3000, 600, -1),
+        FaultCase{"BelowItsFrame", box("Label30", frame::kCounters, 3000, 600, -1),
                   "Label30 reaches outside Frame1"},
         FaultCase{"MisspeltParent", box("Label30", "Frame9", 30, 30, -1), "Frame9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(DesignFaultTest, IsFound) {
     const std::array own = {GetParam().control};
-    const std::array names = {drill::AccessibleName{"Text4", "поле"}};
+    const std::array names = {drill::AccessibleName{kOwnBox, "поле"}};
     WindowDesign design = designWith({}, own);
-    if (own.front().name == "Text4") {
+    if (own.front().name == kOwnBox) {
         design.accessibleNames = names;
     }
     const std::vector<std::string> faults = drill::testing::designFaults(design);
@@ -341,10 +355,11 @@ TEST(AccessibleNamesTest, TheSharedButtonsCountersAndMarksAreNamed) {
         std::string_view name;
     };
     for (const Expected& e :
-         {Expected{"Command2", "Старт"}, Expected{"Command1", "Проверка"},
-          Expected{"Command3", "Дальше"}, Expected{"Text1", "решено всего"},
-          Expected{"Text2", "решено с первой попытки"}, Expected{"Text3", "ошибочных попыток"},
-          Expected{"Label6", "средняя оценка"}, Expected{"Label4", "оценка"}}) {
+         {Expected{frame::kStart, "Старт"}, Expected{frame::kCheck, "Проверка"},
+          Expected{frame::kNext, "Дальше"}, Expected{frame::kSolved, "решено всего"},
+          Expected{frame::kFirstTry, "решено с первой попытки"},
+          Expected{frame::kWrongAttempts, "ошибочных попыток"},
+          Expected{frame::kMeanMark, "средняя оценка"}, Expected{frame::kGrade, "оценка"}}) {
         EXPECT_EQ(nameOf(names, e.control), e.name) << e.control;
     }
     // Everything a pupil can reach with Tab has a name; other labels are read by
@@ -357,20 +372,21 @@ TEST(AccessibleNamesTest, TheSharedButtonsCountersAndMarksAreNamed) {
 }
 
 TEST(AccessibleNamesTest, TheProgramsOwnFollowTheShared) {
-    const std::array own = {AccessibleName{"Text4", "первый корень"}};
+    const std::array own = {AccessibleName{kOwnBox, "первый корень"}};
     WindowDesign design = designWith({}, std::span(kOwn).last(1));
     design.accessibleNames = own;
     const std::vector<AccessibleName> names = drill::windowAccessibleNames(design);
     ASSERT_EQ(names.size(), drill::frameAccessibleNames().size() + 1);
-    EXPECT_EQ(names.back().control, "Text4");
+    EXPECT_EQ(names.back().control, kOwnBox);
     EXPECT_EQ(names.back().name, "первый корень");
 }
 
 TEST(AccessibleNamesTest, ARenamedSharedControlKeepsItsName) {
-    const std::array changes = {FrameChange{"Text3", "Text13", {}, {}, {}, {}}};
+    constexpr std::string_view renamed = "Text13";
+    const std::array changes = {FrameChange{frame::kWrongAttempts, renamed, {}, {}, {}, {}}};
     const std::vector<AccessibleName> names = drill::windowAccessibleNames(designWith(changes));
-    EXPECT_EQ(nameOf(names, "Text13"), "ошибочных попыток");
-    EXPECT_EQ(nameOf(names, "Text3"), "(none)");
+    EXPECT_EQ(nameOf(names, renamed), "ошибочных попыток");
+    EXPECT_EQ(nameOf(names, frame::kWrongAttempts), "(none)");
 }
 
 TEST(AccessibleNamesTest, ANameForAControlTheWindowLacksIsRefused) {
@@ -381,7 +397,7 @@ TEST(AccessibleNamesTest, ANameForAControlTheWindowLacksIsRefused) {
 }
 
 TEST(AccessibleNamesTest, AControlNamedTwiceIsRefused) {
-    const std::array own = {AccessibleName{"Command1", "Проверить ответ"}};
+    const std::array own = {AccessibleName{frame::kCheck, "Проверить ответ"}};
     WindowDesign design = designWith({});
     design.accessibleNames = own;
     EXPECT_THROW(drill::windowAccessibleNames(design), std::invalid_argument);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/clocks.h"
+#include "shell/control_names.h"
 #include "shell/drill_cycle.h"
 #include "shell/drill_score.h"
 #include "shell/testing/fake_drill_view.h"
@@ -20,6 +21,7 @@
 #include "shell/testing/scripted_random.h"
 #include "shell/window_frame.h"
 #include "termspot/coefficient_drill.h"
+#include "termspot/termspot_controls.h"
 #include "termspot/termspot_window.h"
 #include "termspot/tests/drill_script.h"
 
@@ -37,6 +39,12 @@ using drill::Verdict;
 using drill::testing::FakeDrillView;
 using drill::testing::ScriptedRandom;
 using testing::pushProblem;
+namespace frame = drill::frame;
+namespace row = drill::row;
+
+// Every answer field, as a set.
+const std::set<std::string_view> kAllThree(controls::kCoefficients.begin(),
+                                           controls::kCoefficients.end());
 
 // The whole window logic of Termspot over a fake view: the cycle, the score, the
 // clocks and the drill, loaded as the window loads them.
@@ -53,21 +61,21 @@ struct TermspotUnderTest {
     // Start on a problem with the given coefficients.
     void start(int a, int b, int c, TermOrder order = TermOrder::ABC) {
         pushProblem(random, a, b, c, order);
-        cycle.click("Command2");
+        cycle.click(frame::kStart);
     }
 
     void typeAnswer(std::string_view a, std::string_view b, std::string_view c) {
-        EXPECT_TRUE(view.type("Text4", a));
-        EXPECT_TRUE(view.type("Text5", b));
-        EXPECT_TRUE(view.type("Text6", c));
+        EXPECT_TRUE(view.type(controls::kCoefficientA, a));
+        EXPECT_TRUE(view.type(controls::kCoefficientB, b));
+        EXPECT_TRUE(view.type(controls::kCoefficientC, c));
     }
 
     // The answer fields that setText emptied since the log was last cleared.
-    std::set<std::string> emptied() const {
-        std::set<std::string> fields;
+    std::set<std::string_view> emptied() const {
+        std::set<std::string_view> fields;
         for (const std::string& call : view.log()) {
-            for (const std::string field : {"Text4", "Text5", "Text6"}) {
-                if (call == "setText " + field + " ") {
+            for (const std::string_view field : controls::kCoefficients) {
+                if (call == drill::testing::logLine("setText", field)) {
                     fields.insert(field);
                 }
             }
@@ -92,9 +100,9 @@ TEST_P(CheckAnswerTest, ReadsTheLeadingNumberOfEachField) {
     const CheckCase& row = GetParam();
     TermspotUnderTest t;
     t.start(row.abc[0], row.abc[1], row.abc[2]);
-    t.view.setText("Text4", row.typed[0]);
-    t.view.setText("Text5", row.typed[1]);
-    t.view.setText("Text6", row.typed[2]);
+    t.view.setText(controls::kCoefficientA, row.typed[0]);
+    t.view.setText(controls::kCoefficientB, row.typed[1]);
+    t.view.setText(controls::kCoefficientC, row.typed[2]);
     EXPECT_EQ(t.drill.checkAnswer(), row.verdict)
         << "a=" << row.abc[0] << " b=" << row.abc[1] << " c=" << row.abc[2] << ", typed \""
         << row.typed[0] << "\", \"" << row.typed[1] << "\", \"" << row.typed[2] << "\"";
@@ -148,12 +156,13 @@ TEST(CheckAnswerTest, ReadsAllThreeFieldsEvenAfterAWrongOne) {
     ScriptedRandom random;
     CoefficientDrill drill{{view, score, random}};
     pushProblem(random, 2, 1, 0, TermOrder::ABC);
-    view.setEnabled("Text4", true);
+    view.setEnabled(controls::kCoefficientA, true);
     drill.newProblem();
-    view.setText("Text4", "9");
+    view.setText(controls::kCoefficientA, "9");
     view.reads.clear();
     EXPECT_EQ(drill.checkAnswer(), Verdict::Wrong);
-    EXPECT_EQ(view.reads, (std::vector<std::string>{"Text4", "Text5", "Text6"}));
+    EXPECT_EQ(view.reads, std::vector<std::string>(controls::kCoefficients.begin(),
+                                                   controls::kCoefficients.end()));
 }
 
 // ---- When Check may be shown --------------------------------------------------
@@ -161,7 +170,7 @@ TEST(CheckAnswerTest, ReadsAllThreeFieldsEvenAfterAWrongOne) {
 struct ReadyCase {
     std::string name;
     std::array<std::string, 3> texts;
-    std::string changed;
+    std::string_view changed;
     bool ready;
     friend void PrintTo(const ReadyCase& row, std::ostream* out) { *out << row.name; }
 };
@@ -172,21 +181,22 @@ TEST_P(AnswerReadyTest, IsReadyOnceNoFieldIsEmpty) {
     const ReadyCase& row = GetParam();
     TermspotUnderTest t;
     t.start(2, 1, 0);
-    t.view.setText("Text4", row.texts[0]);
-    t.view.setText("Text5", row.texts[1]);
-    t.view.setText("Text6", row.texts[2]);
+    t.view.setText(controls::kCoefficientA, row.texts[0]);
+    t.view.setText(controls::kCoefficientB, row.texts[1]);
+    t.view.setText(controls::kCoefficientC, row.texts[2]);
     EXPECT_EQ(t.drill.answerReady(row.changed), row.ready);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, AnswerReadyTest,
-    ::testing::Values(ReadyCase{"all_empty", {"", "", ""}, "Text4", false},
-                      ReadyCase{"only_a", {"2", "", ""}, "Text4", false},
-                      ReadyCase{"a_and_b", {"2", "1", ""}, "Text5", false},
-                      ReadyCase{"b_and_c", {"", "1", "0"}, "Text6", false},
-                      ReadyCase{"all_three_after_c", {"2", "1", "0"}, "Text6", true},
-                      ReadyCase{"all_three_after_a", {"2", "1", "0"}, "Text4", true},
-                      ReadyCase{"a_blank_is_not_empty", {" ", "x", "-"}, "Text5", true}),
+    ::testing::Values(
+        ReadyCase{"all_empty", {"", "", ""}, controls::kCoefficientA, false},
+        ReadyCase{"only_a", {"2", "", ""}, controls::kCoefficientA, false},
+        ReadyCase{"a_and_b", {"2", "1", ""}, controls::kCoefficientB, false},
+        ReadyCase{"b_and_c", {"", "1", "0"}, controls::kCoefficientC, false},
+        ReadyCase{"all_three_after_c", {"2", "1", "0"}, controls::kCoefficientC, true},
+        ReadyCase{"all_three_after_a", {"2", "1", "0"}, controls::kCoefficientA, true},
+        ReadyCase{"a_blank_is_not_empty", {" ", "x", "-"}, controls::kCoefficientB, true}),
     [](const auto& info) { return info.param.name; });
 
 // ---- The answer through the whole cycle -----------------------------------------
@@ -195,23 +205,23 @@ TEST(TermspotCycleTest, StartEmptiesAllThreeFieldsAndFocusesA) {
     TermspotUnderTest t;
     t.view.clearLog();
     t.start(2, 1, 0, TermOrder::CBA);
-    EXPECT_EQ(t.emptied(), (std::set<std::string>{"Text4", "Text5", "Text6"}));
-    EXPECT_EQ(t.view.focus(), "Text4");
-    for (const std::string_view field : {"Text4", "Text5", "Text6"}) {
+    EXPECT_EQ(t.emptied(), kAllThree);
+    EXPECT_EQ(t.view.focus(), controls::kCoefficientA);
+    for (const std::string_view field : controls::kCoefficients) {
         EXPECT_TRUE(t.view.isEnabled(field)) << field;
     }
-    EXPECT_FALSE(t.view.isVisible("Command1"));
+    EXPECT_FALSE(t.view.isVisible(frame::kCheck));
     EXPECT_EQ(t.random.remaining(), 0u);
 }
 
 TEST(TermspotCycleTest, CheckAppearsWhenTheLastEmptyFieldIsFilled) {
     TermspotUnderTest t;
     t.start(2, 1, 0);
-    EXPECT_TRUE(t.view.type("Text6", "0"));
-    EXPECT_TRUE(t.view.type("Text4", "2"));
-    EXPECT_FALSE(t.view.isVisible("Command1"));
-    EXPECT_TRUE(t.view.type("Text5", "1"));
-    EXPECT_TRUE(t.view.isVisible("Command1"));
+    EXPECT_TRUE(t.view.type(controls::kCoefficientC, "0"));
+    EXPECT_TRUE(t.view.type(controls::kCoefficientA, "2"));
+    EXPECT_FALSE(t.view.isVisible(frame::kCheck));
+    EXPECT_TRUE(t.view.type(controls::kCoefficientB, "1"));
+    EXPECT_TRUE(t.view.isVisible(frame::kCheck));
 }
 
 TEST(TermspotCycleTest, OneWrongValueEmptiesAllThreeFields) {
@@ -219,60 +229,62 @@ TEST(TermspotCycleTest, OneWrongValueEmptiesAllThreeFields) {
     t.start(2, 1, 0);
     t.typeAnswer("2", "1", "5");
     t.view.clearLog();
-    t.cycle.click("Command1");
-    EXPECT_EQ(t.view.getCaption("Label12"), "Неправильно!");
-    EXPECT_EQ(t.emptied(), (std::set<std::string>{"Text4", "Text5", "Text6"}));
-    for (const std::string_view field : {"Text4", "Text5", "Text6"}) {
+    t.cycle.click(frame::kCheck);
+    EXPECT_EQ(t.view.getCaption(frame::kVerdict), "Неправильно!");
+    EXPECT_EQ(t.emptied(), kAllThree);
+    for (const std::string_view field : controls::kCoefficients) {
         EXPECT_EQ(t.view.getText(field), "") << field;
         EXPECT_TRUE(t.view.isEnabled(field)) << field;
     }
-    EXPECT_EQ(t.view.getText("Text3"), "1");
-    EXPECT_FALSE(t.view.isVisible("Command1"));
-    EXPECT_FALSE(t.view.isVisible("Command3"));
+    EXPECT_EQ(t.view.getText(frame::kWrongAttempts), "1");
+    EXPECT_FALSE(t.view.isVisible(frame::kCheck));
+    EXPECT_FALSE(t.view.isVisible(frame::kNext));
 
     // The same problem is judged again against the same coefficients.
     t.typeAnswer("2", "1", "0");
-    t.cycle.click("Command1");
-    EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
-    EXPECT_EQ(t.view.getText("Text1"), "1");
-    EXPECT_EQ(t.view.getText("Text2"), "0");
+    t.cycle.click(frame::kCheck);
+    EXPECT_EQ(t.view.getCaption(frame::kVerdict), "Правильно!");
+    EXPECT_EQ(t.view.getText(frame::kSolved), "1");
+    EXPECT_EQ(t.view.getText(frame::kFirstTry), "0");
 }
 
 TEST(TermspotCycleTest, AFieldEmptiedAfterCheckAppearedReadsZero) {
     TermspotUnderTest t;
     t.start(2, 1, 0);
     t.typeAnswer("2", "1", "7");
-    ASSERT_TRUE(t.view.isVisible("Command1"));
-    EXPECT_TRUE(t.view.type("Text6", ""));
-    EXPECT_TRUE(t.view.isVisible("Command1"));
-    t.cycle.click("Command1");
-    EXPECT_EQ(t.view.getCaption("Label12"), "Правильно!");
+    ASSERT_TRUE(t.view.isVisible(frame::kCheck));
+    EXPECT_TRUE(t.view.type(controls::kCoefficientC, ""));
+    EXPECT_TRUE(t.view.isVisible(frame::kCheck));
+    t.cycle.click(frame::kCheck);
+    EXPECT_EQ(t.view.getCaption(frame::kVerdict), "Правильно!");
 }
 
 TEST(TermspotCycleTest, ARightAnswerStaysOnViewUntilNext) {
     TermspotUnderTest t;
     t.start(-3, 0, 5, TermOrder::BCA);
     t.typeAnswer("-3", "0", "5");
-    t.cycle.click("Command1");
+    t.cycle.click(frame::kCheck);
     EXPECT_EQ(t.cycle.state(), CycleState::Solved);
     for (const auto& [field, text] : std::array<std::pair<std::string_view, std::string_view>, 3>{
-             {{"Text4", "-3"}, {"Text5", "0"}, {"Text6", "5"}}}) {
+             {{controls::kCoefficientA, "-3"},
+              {controls::kCoefficientB, "0"},
+              {controls::kCoefficientC, "5"}}}) {
         EXPECT_EQ(t.view.getText(field), text) << field;
         EXPECT_FALSE(t.view.isEnabled(field)) << field;
         EXPECT_FALSE(t.view.type(field, "1")) << field << " took typing while solved";
     }
-    EXPECT_TRUE(t.view.isVisible("Command3"));
+    EXPECT_TRUE(t.view.isVisible(frame::kNext));
 
     t.view.clearLog();
     pushProblem(t.random, 4, -7, 1, TermOrder::CAB);
-    t.cycle.click("Command3");
-    EXPECT_EQ(t.emptied(), (std::set<std::string>{"Text4", "Text5", "Text6"}));
+    t.cycle.click(frame::kNext);
+    EXPECT_EQ(t.emptied(), kAllThree);
     EXPECT_EQ(t.drill.a(), 4);
     EXPECT_EQ(t.drill.b(), -7);
     EXPECT_EQ(t.drill.c(), 1);
-    EXPECT_EQ(t.view.getCaption("Label12"), "");
-    EXPECT_EQ(t.view.getCaption("Lblc"), "1");
-    EXPECT_EQ(t.view.focus(), "Text4");
+    EXPECT_EQ(t.view.getCaption(frame::kVerdict), "");
+    EXPECT_EQ(t.view.getCaption(row::kC), "1");
+    EXPECT_EQ(t.view.focus(), controls::kCoefficientA);
     EXPECT_EQ(t.random.remaining(), 0u);
 }
 
@@ -294,7 +306,7 @@ TEST_P(SpokenEquationTest, EveryAnswerFieldDescribesTheRowInItsShownOrder) {
     const SpokenCase& row = GetParam();
     TermspotUnderTest t;
     t.start(row.abc[0], row.abc[1], row.abc[2], row.order);
-    for (const std::string_view field : {"Text4", "Text5", "Text6"}) {
+    for (const std::string_view field : controls::kCoefficients) {
         EXPECT_EQ(t.view.control(field).description, row.words) << field;
     }
 }
@@ -344,10 +356,10 @@ TEST(SpokenEquationTest, NextDescribesTheNewProblemInItsNewOrder) {
     TermspotUnderTest t;
     t.start(2, -3, 1, TermOrder::ABC);
     t.typeAnswer("2", "-3", "1");
-    t.cycle.click("Command1");
+    t.cycle.click(frame::kCheck);
     pushProblem(t.random, -1, 8, 5, TermOrder::CBA);
-    t.cycle.click("Command3");
-    EXPECT_EQ(t.view.control("Text4").description,
+    t.cycle.click(frame::kNext);
+    EXPECT_EQ(t.view.control(controls::kCoefficientA).description,
               "пять плюс восемь икс минус икс квадрат равно нулю");
 }
 

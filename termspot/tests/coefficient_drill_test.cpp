@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/drill_score.h"
 #include "shell/random_source.h"
 #include "shell/testing/fake_drill_view.h"
 #include "shell/testing/scripted_random.h"
 #include "shell/window_frame.h"
 #include "termspot/coefficient_draw.h"
+#include "termspot/termspot_controls.h"
 #include "termspot/termspot_window.h"
 #include "termspot/tests/drill_script.h"
 
@@ -32,8 +34,10 @@ using testing::pushGener;
 using testing::pushOrder;
 using testing::pushProblem;
 
-constexpr std::array<std::string_view, 7> kEquationLabels = {"Lbla", "Lblxx", "LblSt2", "Lblb",
-                                                             "Lblx", "Lblc",  "Lbl0"};
+// The equation row's labels by what they show; the tables below name them often.
+using namespace drill::row;
+
+constexpr std::span<const std::string_view> kEquationLabels = kGeneralForm;
 
 template <class View = FakeDrillView>
 struct DrillUnderTest {
@@ -186,7 +190,7 @@ TEST(NewProblemTest, EveryProblemHasANonZeroAAndThreeDifferentValues) {
     drill::TwisterRandomSource random;
     random.seed(12345);
     CoefficientDrill drill{{view, score, random}};
-    view.setEnabled("Text4", true);
+    view.setEnabled(controls::kCoefficientA, true);
     for (int problem = 0; problem < 5000; ++problem) {
         drill.newProblem();
         const int a = drill.a();
@@ -225,20 +229,20 @@ TEST_P(CaptionTest, CaptionsEachCoefficientAndOnlyTheFirstTermLosesItsPlus) {
     DrillUnderTest<> t;
     pushProblem(t.random, row.abc[0], row.abc[1], row.abc[2], row.order);
     t.drill.newProblem();
-    EXPECT_EQ(t.view.getCaption("Lbla"), row.lbla);
-    EXPECT_EQ(t.view.getCaption("Lblb"), row.lblb);
-    EXPECT_EQ(t.view.getCaption("Lblx"), row.lblx);
-    EXPECT_EQ(t.view.getCaption("Lblc"), row.lblc);
-    EXPECT_EQ(t.view.getCaption("Lblxx"), "x");
-    EXPECT_EQ(t.view.getCaption("LblSt2"), "2");
-    EXPECT_EQ(t.view.getCaption("Lbl0"), "=0");
+    EXPECT_EQ(t.view.getCaption(kA), row.lbla);
+    EXPECT_EQ(t.view.getCaption(kB), row.lblb);
+    EXPECT_EQ(t.view.getCaption(kX), row.lblx);
+    EXPECT_EQ(t.view.getCaption(kC), row.lblc);
+    EXPECT_EQ(t.view.getCaption(kSquaredX), "x");
+    EXPECT_EQ(t.view.getCaption(kExponent), "2");
+    EXPECT_EQ(t.view.getCaption(kEqualsZero), "=0");
     // A zero term keeps a place one twip wide.
     if (row.abc[1] == 0) {
-        EXPECT_EQ(t.view.getWidth("Lblb"), 1.0);
-        EXPECT_EQ(t.view.getWidth("Lblx"), 1.0);
+        EXPECT_EQ(t.view.getWidth(kB), 1.0);
+        EXPECT_EQ(t.view.getWidth(kX), 1.0);
     }
     if (row.abc[2] == 0) {
-        EXPECT_EQ(t.view.getWidth("Lblc"), 1.0);
+        EXPECT_EQ(t.view.getWidth(kC), 1.0);
     }
 }
 
@@ -266,58 +270,30 @@ INSTANTIATE_TEST_SUITE_P(
     Terms, CaptionTest,
     ::testing::Values(
         // a, with b negative and leading, so that no plus sign is removed.
-        CaptionCase{"a_7", {7, -5, 3}, TermOrder::BCA, "+7", "-5", "x", "+3", "Lblb"},
+        CaptionCase{"a_7", {7, -5, 3}, TermOrder::BCA, "+7", "-5", "x", "+3", kB},
+        CaptionCase{"a_1_shows_only_plus", {1, -5, 3}, TermOrder::BCA, "+", "-5", "x", "+3", kB},
         CaptionCase{
-            "a_1_shows_only_plus", {1, -5, 3}, TermOrder::BCA, "+", "-5", "x", "+3", "Lblb"},
-        CaptionCase{"a_minus_1_shows_only_minus",
-                    {-1, -5, 3},
-                    TermOrder::BCA,
-                    "-",
-                    "-5",
-                    "x",
-                    "+3",
-                    "Lblb"},
-        CaptionCase{"a_minus_12", {-12, -5, 7}, TermOrder::BCA, "-12", "-5", "x", "+7", "Lblb"},
+            "a_minus_1_shows_only_minus", {-1, -5, 3}, TermOrder::BCA, "-", "-5", "x", "+3", kB},
+        CaptionCase{"a_minus_12", {-12, -5, 7}, TermOrder::BCA, "-12", "-5", "x", "+7", kB},
         // b and c, with a negative and leading.
-        CaptionCase{"b_12", {-5, 12, 7}, TermOrder::ABC, "-5", "+12", "x", "+7", "Lbla"},
+        CaptionCase{"b_12", {-5, 12, 7}, TermOrder::ABC, "-5", "+12", "x", "+7", kA},
+        CaptionCase{"b_1_shows_only_plus", {-3, 1, 5}, TermOrder::ABC, "-3", "+", "x", "+5", kA},
         CaptionCase{
-            "b_1_shows_only_plus", {-3, 1, 5}, TermOrder::ABC, "-3", "+", "x", "+5", "Lbla"},
-        CaptionCase{"b_minus_1_shows_only_minus",
-                    {-3, -1, 5},
-                    TermOrder::ABC,
-                    "-3",
-                    "-",
-                    "x",
-                    "+5",
-                    "Lbla"},
+            "b_minus_1_shows_only_minus", {-3, -1, 5}, TermOrder::ABC, "-3", "-", "x", "+5", kA},
         CaptionCase{
-            "b_0_empties_both_b_labels", {-3, 0, 5}, TermOrder::ABC, "-3", "", "", "+5", "Lbla"},
+            "b_0_empties_both_b_labels", {-3, 0, 5}, TermOrder::ABC, "-3", "", "", "+5", kA},
+        CaptionCase{"c_1_keeps_its_digit", {-3, 2, 1}, TermOrder::ABC, "-3", "+2", "x", "+1", kA},
         CaptionCase{
-            "c_1_keeps_its_digit", {-3, 2, 1}, TermOrder::ABC, "-3", "+2", "x", "+1", "Lbla"},
-        CaptionCase{"c_minus_1_keeps_its_digit",
-                    {-3, 2, -1},
-                    TermOrder::ABC,
-                    "-3",
-                    "+2",
-                    "x",
-                    "-1",
-                    "Lbla"},
-        CaptionCase{"c_0_is_empty", {-3, 2, 0}, TermOrder::ABC, "-3", "+2", "x", "", "Lbla"},
-        CaptionCase{
-            "reduced_6_minus_12_0", {6, -12, 0}, TermOrder::BAC, "+", "-2", "x", "", "Lblb"},
+            "c_minus_1_keeps_its_digit", {-3, 2, -1}, TermOrder::ABC, "-3", "+2", "x", "-1", kA},
+        CaptionCase{"c_0_is_empty", {-3, 2, 0}, TermOrder::ABC, "-3", "+2", "x", "", kA},
+        CaptionCase{"reduced_6_minus_12_0", {6, -12, 0}, TermOrder::BAC, "+", "-2", "x", "", kB},
         // A positive first term, which loses its plus; an empty one passes it on.
-        CaptionCase{"order_3_a_1_leads_as_bare_x2",
-                    {1, -2, 3},
-                    TermOrder::ABC,
-                    "",
-                    "-2",
-                    "x",
-                    "+3",
-                    "Lbla"},
         CaptionCase{
-            "order_5_empty_c_then_b_leads", {-1, 4, 0}, TermOrder::CBA, "-", "4", "x", "", "Lblc"},
+            "order_3_a_1_leads_as_bare_x2", {1, -2, 3}, TermOrder::ABC, "", "-2", "x", "+3", kA},
         CaptionCase{
-            "order_1_empty_b_then_c_leads", {2, 0, 3}, TermOrder::BCA, "+2", "", "", "3", "Lblb"},
+            "order_5_empty_c_then_b_leads", {-1, 4, 0}, TermOrder::CBA, "-", "4", "x", "", kC},
+        CaptionCase{
+            "order_1_empty_b_then_c_leads", {2, 0, 3}, TermOrder::BCA, "+2", "", "", "3", kB},
         CaptionCase{"order_6_negative_c_keeps_its_minus",
                     {2, 3, -5},
                     TermOrder::CAB,
@@ -325,16 +301,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "+3",
                     "x",
                     "-5",
-                    "Lblc"},
+                    kC},
         CaptionCase{
-            "order_6_empty_c_then_a_leads", {2, 3, 0}, TermOrder::CAB, "2", "+3", "x", "", "Lblc"},
-        CaptionCase{"order_2_b_leads", {3, 5, -2}, TermOrder::BAC, "+3", "5", "x", "-2", "Lblb"},
+            "order_6_empty_c_then_a_leads", {2, 3, 0}, TermOrder::CAB, "2", "+3", "x", "", kC},
+        CaptionCase{"order_2_b_leads", {3, 5, -2}, TermOrder::BAC, "+3", "5", "x", "-2", kB},
         CaptionCase{
-            "order_2_empty_b_then_a_leads", {3, 0, -2}, TermOrder::BAC, "3", "", "", "-2", "Lblb"},
+            "order_2_empty_b_then_a_leads", {3, 0, -2}, TermOrder::BAC, "3", "", "", "-2", kB},
         CaptionCase{
-            "order_1_b_1_leads_as_bare_x", {3, 1, 2}, TermOrder::BCA, "+3", "", "x", "+2", "Lblb"},
-        CaptionCase{"order_4_a_leads", {4, -1, 7}, TermOrder::ACB, "4", "-", "x", "+7", "Lbla"},
-        CaptionCase{"order_5_c_1_leads", {-2, 3, 1}, TermOrder::CBA, "-2", "+3", "x", "1", "Lblc"}),
+            "order_1_b_1_leads_as_bare_x", {3, 1, 2}, TermOrder::BCA, "+3", "", "x", "+2", kB},
+        CaptionCase{"order_4_a_leads", {4, -1, 7}, TermOrder::ACB, "4", "-", "x", "+7", kA},
+        CaptionCase{"order_5_c_1_leads", {-2, 3, 1}, TermOrder::CBA, "-2", "+3", "x", "1", kC}),
     [](const auto& info) { return info.param.name; });
 
 // ---- Term orders -------------------------------------------------------------
@@ -367,18 +343,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OrderDrawCase{"draw_0_is_order_1_bx_c_ax2",
                       0.0f,
-                      {"Lblb", "Lblx", "Lblc", "Lbla", "Lblxx", "LblSt2", "Lbl0"}},
+                      {kB, kX, kC, kA, kSquaredX, kExponent, kEqualsZero}},
         OrderDrawCase{
-            "order_2_bx_ax2_c", 0.25f, {"Lblb", "Lblx", "Lbla", "Lblxx", "LblSt2", "Lblc", "Lbl0"}},
+            "order_2_bx_ax2_c", 0.25f, {kB, kX, kA, kSquaredX, kExponent, kC, kEqualsZero}},
         OrderDrawCase{
-            "order_3_ax2_bx_c", 0.45f, {"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"}},
+            "order_3_ax2_bx_c", 0.45f, {kA, kSquaredX, kExponent, kB, kX, kC, kEqualsZero}},
         OrderDrawCase{
-            "order_4_ax2_c_bx", 0.55f, {"Lbla", "Lblxx", "LblSt2", "Lblc", "Lblb", "Lblx", "Lbl0"}},
+            "order_4_ax2_c_bx", 0.55f, {kA, kSquaredX, kExponent, kC, kB, kX, kEqualsZero}},
         OrderDrawCase{
-            "order_5_c_bx_ax2", 0.75f, {"Lblc", "Lblb", "Lblx", "Lbla", "Lblxx", "LblSt2", "Lbl0"}},
+            "order_5_c_bx_ax2", 0.75f, {kC, kB, kX, kA, kSquaredX, kExponent, kEqualsZero}},
         OrderDrawCase{"draw_0_999_is_order_6_c_ax2_bx",
                       0.999f,
-                      {"Lblc", "Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lbl0"}}),
+                      {kC, kA, kSquaredX, kExponent, kB, kX, kEqualsZero}}),
     [](const auto& info) { return info.param.name; });
 
 // ---- Centring and chaining --------------------------------------------------
@@ -400,7 +376,7 @@ TEST_P(CentringTest, CentresTheRowOn5750AndChainsTheRest) {
         t.view.setWidth(kEquationLabels[i], row.widths[i]);
     }
     t.drill.layoutEquation(TermOrder::ABC);
-    EXPECT_DOUBLE_EQ(t.view.getLeft("Lbla"), row.firstLeft);
+    EXPECT_DOUBLE_EQ(t.view.getLeft(kA), row.firstLeft);
     double expected = row.firstLeft;
     for (std::size_t i = 1; i < kEquationLabels.size(); ++i) {
         expected += row.widths[i - 1];
@@ -453,10 +429,10 @@ TEST(OnLoadTest, GivesTheRow54PointsAndTheExponentHalfPlusFive) {
     ScriptedRandom random;
     CoefficientDrill drill{{view, score, random}};
     drill.onLoad();
-    for (const std::string_view label : {"Lblxx", "Lblx", "Lbla", "Lblb", "Lblc", "Lbl0"}) {
+    for (const std::string_view label : {kSquaredX, kX, kA, kB, kC, kEqualsZero}) {
         EXPECT_EQ(view.getFontSize(label), 54) << label;
     }
-    EXPECT_EQ(view.getFontSize("LblSt2"), 32);
+    EXPECT_EQ(view.getFontSize(kExponent), 32);
     // The labels resize in place; the table's left edges stay until Start.
     for (const std::string_view label : kEquationLabels) {
         EXPECT_EQ(view.getLeft(label), view.control(label).design.left) << label;
@@ -479,9 +455,9 @@ TEST(OnLoadTest, TakesTheSizeTheWindowGaveLblxx) {
     ScriptedRandom random;
     CoefficientDrill drill{{view, score, random}};
     drill.onLoad();
-    EXPECT_EQ(view.getFontSize("Lbla"), 48);
-    EXPECT_EQ(view.getFontSize("Lbl0"), 48);
-    EXPECT_EQ(view.getFontSize("LblSt2"), 29);
+    EXPECT_EQ(view.getFontSize(kA), 48);
+    EXPECT_EQ(view.getFontSize(kEqualsZero), 48);
+    EXPECT_EQ(view.getFontSize(kExponent), 29);
 }
 
 class FocusTest : public ::testing::TestWithParam<TermOrder> {};
@@ -490,7 +466,7 @@ TEST_P(FocusTest, TheFirstFieldIsTheOneForAWhicheverTermLeads) {
     DrillUnderTest<> t;
     pushProblem(t.random, 3, -2, 0, GetParam());
     t.drill.newProblem();
-    EXPECT_EQ(t.drill.firstAnswerField(), "Text4");
+    EXPECT_EQ(t.drill.firstAnswerField(), controls::kCoefficientA);
     EXPECT_EQ(t.view.focus(), "") << "the focus is the cycle's to move";
 }
 

@@ -7,16 +7,19 @@
 
 #include "shell/testing/answer_key.h"
 #include "termspot/coefficient_drill.h"
+#include "termspot/termspot_controls.h"
 
 namespace drill::testing {
 
 // a, b and c, each in its own box; no other answer is right.
 template <>
 struct AnswerKey<termspot::CoefficientDrill> {
-    static constexpr std::array<std::string_view, 3> kFields = {"Text4", "Text5", "Text6"};
+    static constexpr std::array<std::string_view, 3> kFields = termspot::controls::kCoefficients;
 
     static std::array<FieldValue, 3> rightAnswer(const termspot::CoefficientDrill& drill) {
-        return {{{"Text4", drill.a()}, {"Text5", drill.b()}, {"Text6", drill.c()}}};
+        using namespace termspot::controls;
+        return {
+            {{kCoefficientA, drill.a()}, {kCoefficientB, drill.b()}, {kCoefficientC, drill.c()}}};
     }
     static std::vector<Answer> rightAnswers(const termspot::CoefficientDrill& drill) {
         const auto right = rightAnswer(drill);

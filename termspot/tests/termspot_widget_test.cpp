@@ -19,15 +19,20 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/testing/heard_steps.h"
 #include "shell/qt/testing/program_checks.h"
 #include "shell/qt/testing/widget_test.h"
+#include "termspot/termspot_controls.h"
 #include "termspot/tests/window_driver.h"
 
 namespace termspot::testing {
+
+namespace frame = drill::frame;
+namespace row = drill::row;
 
 class TermspotWidgetTest : public QObject {
     Q_OBJECT
@@ -39,7 +44,7 @@ private:
 
     void start() {
         QVERIFY(pupil().showActive());
-        pupil().click("Command2");
+        pupil().click(frame::kStart);
     }
 
 private slots:
@@ -49,38 +54,38 @@ private slots:
 
     void beforeStartOnlyStartCanBeUsed() {
         QVERIFY(pupil().showActive());
-        QVERIFY(pupil().shown("Command2"));
-        QVERIFY(!pupil().shown("Command1"));
-        QVERIFY(!pupil().shown("Command3"));
-        for (const char* name : {"Text4", "Text5", "Text6"}) {
-            QVERIFY2(!pupil().field(name)->isEnabled(), name);
+        QVERIFY(pupil().shown(frame::kStart));
+        QVERIFY(!pupil().shown(frame::kCheck));
+        QVERIFY(!pupil().shown(frame::kNext));
+        for (const std::string_view name : controls::kCoefficients) {
+            QVERIFY2(!pupil().field(name)->isEnabled(), qPrintable(toQString(name)));
             pupil().type(name, QStringLiteral("5"));
-            QVERIFY2(pupil().field(name)->text().isEmpty(), name);
+            QVERIFY2(pupil().field(name)->text().isEmpty(), qPrintable(toQString(name)));
         }
-        QCOMPARE(pupil().caption("Label13"), QStringLiteral("00"));
-        QVERIFY(!pupil().shown("Label15"));
-        QCOMPARE(pupil().caption("Label12"), QString());
+        QCOMPARE(pupil().caption(frame::kProblemSeconds), QStringLiteral("00"));
+        QVERIFY(!pupil().shown(frame::kProblemMinutes));
+        QCOMPARE(pupil().caption(frame::kVerdict), QString());
     }
 
     void enterPressesStart() {
         QVERIFY(pupil().showActive());
         QTest::keyClick(&pupil().form(), Qt::Key_Return);
-        QVERIFY(!pupil().shown("Command2"));
-        QVERIFY(pupil().field("Text4")->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
-        QCOMPARE(pupil().label("Lbla")->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(!pupil().shown(frame::kStart));
+        QVERIFY(pupil().field(controls::kCoefficientA)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), pupil().field(controls::kCoefficientA));
+        QCOMPARE(pupil().label(row::kA)->font().family(), QStringLiteral("Courier New"));
     }
 
     // The row is centred on 5750 twips and its labels touch, to the pixel.
     void startDrawsTheEquationAsOneCentredRow() {
         start();
         static const std::vector<std::vector<std::string_view>> orders = {
-            {"Lblb", "Lblx", "Lblc", "Lbla", "Lblxx", "LblSt2", "Lbl0"},
-            {"Lblb", "Lblx", "Lbla", "Lblxx", "LblSt2", "Lblc", "Lbl0"},
-            {"Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lblc", "Lbl0"},
-            {"Lbla", "Lblxx", "LblSt2", "Lblc", "Lblb", "Lblx", "Lbl0"},
-            {"Lblc", "Lblb", "Lblx", "Lbla", "Lblxx", "LblSt2", "Lbl0"},
-            {"Lblc", "Lbla", "Lblxx", "LblSt2", "Lblb", "Lblx", "Lbl0"}};
+            {row::kB, row::kX, row::kC, row::kA, row::kSquaredX, row::kExponent, row::kEqualsZero},
+            {row::kB, row::kX, row::kA, row::kSquaredX, row::kExponent, row::kC, row::kEqualsZero},
+            {row::kA, row::kSquaredX, row::kExponent, row::kB, row::kX, row::kC, row::kEqualsZero},
+            {row::kA, row::kSquaredX, row::kExponent, row::kC, row::kB, row::kX, row::kEqualsZero},
+            {row::kC, row::kB, row::kX, row::kA, row::kSquaredX, row::kExponent, row::kEqualsZero},
+            {row::kC, row::kA, row::kSquaredX, row::kExponent, row::kB, row::kX, row::kEqualsZero}};
         // Each label stands where the one before it ends, to the pixel the
         // window rounds to; empty labels are 0 pixels wide.
         const auto touches = [&](const std::vector<std::string_view>& order) {
@@ -99,57 +104,60 @@ private slots:
 
     void aWrongAnswerEmptiesTheFieldsAndTheClockRunsOn() {
         start();
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
-        pupil().type("Text4", QString::number(pupil().drill().a()));
-        pupil().type("Text5", QString::number(pupil().drill().b() + 1));
-        QVERIFY(!pupil().shown("Command1"));
-        pupil().type("Text6", QString::number(pupil().drill().c()));
-        QVERIFY(pupil().shown("Command1"));
-        pupil().click("Command1");
+        QCOMPARE(QApplication::focusWidget(), pupil().field(controls::kCoefficientA));
+        pupil().type(controls::kCoefficientA, QString::number(pupil().drill().a()));
+        pupil().type(controls::kCoefficientB, QString::number(pupil().drill().b() + 1));
+        QVERIFY(!pupil().shown(frame::kCheck));
+        pupil().type(controls::kCoefficientC, QString::number(pupil().drill().c()));
+        QVERIFY(pupil().shown(frame::kCheck));
+        pupil().click(frame::kCheck);
 
-        QCOMPARE(pupil().caption("Label12"), QStringLiteral("Неправильно!"));
+        QCOMPARE(pupil().caption(frame::kVerdict), QStringLiteral("Неправильно!"));
         // 5925 twips.
-        QCOMPARE(pupil().label("Label12")->x(), 395);
-        for (const char* name : {"Text4", "Text5", "Text6"}) {
-            QVERIFY2(pupil().field(name)->text().isEmpty(), name);
-            QVERIFY2(pupil().field(name)->isEnabled(), name);
+        QCOMPARE(pupil().label(frame::kVerdict)->x(), 395);
+        for (const std::string_view name : controls::kCoefficients) {
+            QVERIFY2(pupil().field(name)->text().isEmpty(), qPrintable(toQString(name)));
+            QVERIFY2(pupil().field(name)->isEnabled(), qPrintable(toQString(name)));
         }
-        QVERIFY(!pupil().shown("Command1"));
-        QVERIFY(!pupil().shown("Command3"));
-        QCOMPARE(pupil().field("Text3")->text(), QStringLiteral("1"));
+        QVERIFY(!pupil().shown(frame::kCheck));
+        QVERIFY(!pupil().shown(frame::kNext));
+        QCOMPARE(pupil().field(frame::kWrongAttempts)->text(), QStringLiteral("1"));
         QVERIFY(pupil().timer()->isActive());
     }
 
     void aRightAnswerStaysOnViewAndNextBringsANewProblem() {
         start();
         pupil().typeRightAnswer();
-        const QRect checkPlace = pupil().button("Command1")->geometry();
-        pupil().click("Command1");
+        const QRect checkPlace = pupil().button(frame::kCheck)->geometry();
+        pupil().click(frame::kCheck);
 
-        QCOMPARE(pupil().caption("Label12"), QStringLiteral("Правильно!"));
-        QVERIFY(pupil().shown("Command3"));
-        QVERIFY(!pupil().shown("Command1"));
-        QCOMPARE(pupil().button("Command3")->geometry(), checkPlace);
-        QCOMPARE(pupil().field("Text4")->text(), QString::number(pupil().drill().a()));
-        QCOMPARE(pupil().field("Text5")->text(), QString::number(pupil().drill().b()));
-        QCOMPARE(pupil().field("Text6")->text(), QString::number(pupil().drill().c()));
-        for (const char* name : {"Text4", "Text5", "Text6"}) {
-            QVERIFY2(!pupil().field(name)->isEnabled(), name);
+        QCOMPARE(pupil().caption(frame::kVerdict), QStringLiteral("Правильно!"));
+        QVERIFY(pupil().shown(frame::kNext));
+        QVERIFY(!pupil().shown(frame::kCheck));
+        QCOMPARE(pupil().button(frame::kNext)->geometry(), checkPlace);
+        QCOMPARE(pupil().field(controls::kCoefficientA)->text(),
+                 QString::number(pupil().drill().a()));
+        QCOMPARE(pupil().field(controls::kCoefficientB)->text(),
+                 QString::number(pupil().drill().b()));
+        QCOMPARE(pupil().field(controls::kCoefficientC)->text(),
+                 QString::number(pupil().drill().c()));
+        for (const std::string_view name : controls::kCoefficients) {
+            QVERIFY2(!pupil().field(name)->isEnabled(), qPrintable(toQString(name)));
         }
-        QCOMPARE(pupil().field("Text1")->text(), QStringLiteral("1"));
-        QCOMPARE(pupil().field("Text2")->text(), QStringLiteral("1"));
+        QCOMPARE(pupil().field(frame::kSolved)->text(), QStringLiteral("1"));
+        QCOMPARE(pupil().field(frame::kFirstTry)->text(), QStringLiteral("1"));
         QVERIFY(!pupil().timer()->isActive());
 
-        pupil().click("Command3");
-        QCOMPARE(pupil().caption("Label12"), QString());
-        QVERIFY(!pupil().shown("Command3"));
-        QVERIFY(!pupil().shown("Command1"));
-        for (const char* name : {"Text4", "Text5", "Text6"}) {
-            QVERIFY2(pupil().field(name)->text().isEmpty(), name);
-            QVERIFY2(pupil().field(name)->isEnabled(), name);
+        pupil().click(frame::kNext);
+        QCOMPARE(pupil().caption(frame::kVerdict), QString());
+        QVERIFY(!pupil().shown(frame::kNext));
+        QVERIFY(!pupil().shown(frame::kCheck));
+        for (const std::string_view name : controls::kCoefficients) {
+            QVERIFY2(pupil().field(name)->text().isEmpty(), qPrintable(toQString(name)));
+            QVERIFY2(pupil().field(name)->isEnabled(), qPrintable(toQString(name)));
         }
-        QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
-        QCOMPARE(pupil().caption("Label13"), QStringLiteral("00"));
+        QCOMPARE(QApplication::focusWidget(), pupil().field(controls::kCoefficientA));
+        QCOMPARE(pupil().caption(frame::kProblemSeconds), QStringLiteral("00"));
         QCOMPARE(pupil().app().program().score().problemNumber(), 2);
     }
 
@@ -159,30 +167,28 @@ private slots:
         auto answer = drill::testing::AnswerKey<CoefficientDrill>::rightAnswer(pupil().drill());
         answer[2].value += 3;
         pupil().typeAnswer(answer);
-        QVERIFY(pupil().shown("Command1"));
-        pupil().clear("Text6");
-        QVERIFY(pupil().field("Text6")->text().isEmpty());
-        QVERIFY(pupil().shown("Command1"));
-        pupil().click("Command1");
+        QVERIFY(pupil().shown(frame::kCheck));
+        pupil().clear(controls::kCoefficientC);
+        QVERIFY(pupil().field(controls::kCoefficientC)->text().isEmpty());
+        QVERIFY(pupil().shown(frame::kCheck));
+        pupil().click(frame::kCheck);
         const bool cIsZero = pupil().drill().c() == 0;
-        QCOMPARE(pupil().caption("Label12"),
+        QCOMPARE(pupil().caption(frame::kVerdict),
                  cIsZero ? QStringLiteral("Правильно!") : QStringLiteral("Неправильно!"));
     }
 
     // Past the hidden buttons and the disabled counters, from c back to a.
     void tabLeadsFromAToBToC() {
         start();
-        drillqt::testing::verifyTabLeadsThrough({"Text4", "Text5", "Text6", "Text4"});
+        drillqt::testing::verifyTabLeadsThrough({controls::kCoefficientA, controls::kCoefficientB,
+                                                 controls::kCoefficientC, controls::kCoefficientA});
     }
 
     void answerFieldsButtonsAndCountersHaveRussianNames_data() {
         drillqt::testing::addFrameAccessibleNameRows();
-        QTest::newRow("a") << "Text4"
-                           << "коэффициент a";
-        QTest::newRow("b") << "Text5"
-                           << "коэффициент b";
-        QTest::newRow("c") << "Text6"
-                           << "коэффициент c";
+        QTest::newRow("a") << toQString(controls::kCoefficientA) << "коэффициент a";
+        QTest::newRow("b") << toQString(controls::kCoefficientB) << "коэффициент b";
+        QTest::newRow("c") << toQString(controls::kCoefficientC) << "коэффициент c";
     }
     void answerFieldsButtonsAndCountersHaveRussianNames() {
         QFETCH(QString, name);
@@ -198,10 +204,10 @@ private slots:
         start();
         for (int problem = 1; problem <= 12; ++problem) {
             const QString shown =
-                drillqt::testing::equationOnScreen(pupil().form(), drill::row::kGeneralForm);
+                drillqt::testing::equationOnScreen(pupil().form(), row::kGeneralForm);
             QVERIFY2(shown.endsWith(QStringLiteral("равно нулю")), qPrintable(shown));
-            QCOMPARE(QApplication::focusWidget(), pupil().field("Text4"));
-            for (const char* field : {"Text4", "Text5", "Text6"}) {
+            QCOMPARE(QApplication::focusWidget(), pupil().field(controls::kCoefficientA));
+            for (const std::string_view field : controls::kCoefficients) {
                 QCOMPARE(drillqt::testing::accessibleText(pupil().field(field),
                                                           QAccessible::Description),
                          shown);
@@ -214,11 +220,11 @@ private slots:
         drillqt::testing::startListening();
         start();
         pupil().typeWrongAnswer();
-        pupil().click("Command1");
+        pupil().click(frame::kCheck);
         pupil().typeRightAnswer();
-        pupil().click("Command1");
-        pupil().click("Command3");
-        drillqt::testing::verifyWrongThenRightAnnouncedFrom(pupil().label("Label12"));
+        pupil().click(frame::kCheck);
+        pupil().click(frame::kNext);
+        drillqt::testing::verifyWrongThenRightAnnouncedFrom(pupil().label(frame::kVerdict));
     }
 
     void theProgramIsKnownByItsDesktopId() {
@@ -228,7 +234,7 @@ private slots:
     }
 
     void eachStepIsHeardWhereTheFocusGoes_data() {
-        drillqt::testing::addHeardStepRows(QStringLiteral("Text4"));
+        drillqt::testing::addHeardStepRows(controls::kCoefficientA);
     }
     void eachStepIsHeardWhereTheFocusGoes() {
         QVERIFY(pupil().showActive());
@@ -252,12 +258,12 @@ private slots:
         pupil().solve(0);
         pupil().solve(2);
         pupil().solve(1);
-        QCOMPARE(pupil().field("Text1")->text(), QStringLiteral("3"));
-        QCOMPARE(pupil().field("Text2")->text(), QStringLiteral("1"));
-        QCOMPARE(pupil().field("Text3")->text(), QStringLiteral("3"));
+        QCOMPARE(pupil().field(frame::kSolved)->text(), QStringLiteral("3"));
+        QCOMPARE(pupil().field(frame::kFirstTry)->text(), QStringLiteral("1"));
+        QCOMPARE(pupil().field(frame::kWrongAttempts)->text(), QStringLiteral("3"));
         // The mean and the grade wait for the sixth problem.
-        QCOMPARE(pupil().caption("Label6"), QStringLiteral("0"));
-        QCOMPARE(pupil().caption("Label4"), QStringLiteral("0"));
+        QCOMPARE(pupil().caption(frame::kMeanMark), QStringLiteral("0"));
+        QCOMPARE(pupil().caption(frame::kGrade), QStringLiteral("0"));
     }
 };
 

@@ -3,10 +3,12 @@
 
 #include <QString>
 
+#include "shell/control_names.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/testing/pupil.h"
 #include "termspot/coefficient_drill.h"
+#include "termspot/termspot_controls.h"
 #include "termspot/termspot_window.h"
 #include "termspot/tests/termspot_answer_key.h"
 
@@ -30,11 +32,11 @@ public:
     void solve(int wrongAttempts) {
         for (int attempt = 0; attempt < wrongAttempts; ++attempt) {
             typeWrongAnswer();
-            click("Command1");
+            click(drill::frame::kCheck);
         }
         typeRightAnswer();
-        click("Command1");
-        click("Command3");
+        click(drill::frame::kCheck);
+        click(drill::frame::kNext);
     }
 };
 

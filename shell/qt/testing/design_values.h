@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 
+#include "shell/control_names.h"
+#include "shell/qt/qt_text.h"
+
 // Values the widget checks share. The builder's conversions of a row's units
 // (toQColor, toPixels, horizontalAlignment) are checked against worked values
 // in shell/qt/tests/control_builder_test.cpp; the checks of whole windows
@@ -26,22 +29,15 @@ inline bool isNear(QColor painted, QColor expected, int tolerance) {
 inline void addFrameAccessibleNameRows() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("Start") << "Command2"
-                           << "Старт";
-    QTest::newRow("Check") << "Command1"
-                           << "Проверка";
-    QTest::newRow("Next") << "Command3"
-                          << "Дальше";
-    QTest::newRow("solved") << "Text1"
-                            << "решено всего";
-    QTest::newRow("first try") << "Text2"
-                               << "решено с первой попытки";
-    QTest::newRow("wrong attempts") << "Text3"
-                                    << "ошибочных попыток";
-    QTest::newRow("mean mark") << "Label6"
-                               << "средняя оценка";
-    QTest::newRow("grade") << "Label4"
-                           << "оценка";
+    QTest::newRow("Start") << toQString(drill::frame::kStart) << "Старт";
+    QTest::newRow("Check") << toQString(drill::frame::kCheck) << "Проверка";
+    QTest::newRow("Next") << toQString(drill::frame::kNext) << "Дальше";
+    QTest::newRow("solved") << toQString(drill::frame::kSolved) << "решено всего";
+    QTest::newRow("first try") << toQString(drill::frame::kFirstTry) << "решено с первой попытки";
+    QTest::newRow("wrong attempts")
+        << toQString(drill::frame::kWrongAttempts) << "ошибочных попыток";
+    QTest::newRow("mean mark") << toQString(drill::frame::kMeanMark) << "средняя оценка";
+    QTest::newRow("grade") << toQString(drill::frame::kGrade) << "оценка";
 }
 
 }  // namespace drillqt::testing

@@ -14,7 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "shell/equation_row.h"
+#include "shell/control_names.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
 
@@ -27,12 +28,12 @@ constexpr std::array kSteps = {PupilStep::Start, PupilStep::WrongCheck, PupilSte
 QString buttonOf(PupilStep step) {
     switch (step) {
         case PupilStep::Start:
-            return QStringLiteral("Command2");
+            return toQString(drill::frame::kStart);
         case PupilStep::WrongCheck:
         case PupilStep::RightCheck:
-            return QStringLiteral("Command1");
+            return toQString(drill::frame::kCheck);
         case PupilStep::Next:
-            return QStringLiteral("Command3");
+            return toQString(drill::frame::kNext);
     }
     return {};
 }
@@ -74,7 +75,7 @@ void verifyAnnounced(QWidget& form, Heard heard) {
     QStringList messages;
     for (const HeardAnnouncement& announcement : announcements) {
         QCOMPARE(announcement.source.data(),
-                 static_cast<QObject*>(form.findChild<QLabel*>(QStringLiteral("Label12"))));
+                 static_cast<QObject*>(form.findChild<QLabel*>(toQString(drill::frame::kVerdict))));
         messages << announcement.message;
     }
     switch (heard) {
@@ -97,7 +98,8 @@ void verifyAnnounced(QWidget& form, Heard heard) {
 
 }  // namespace
 
-void addHeardStepRows(const QString& firstField) {
+void addHeardStepRows(std::string_view firstFieldName) {
+    const QString firstField = toQString(firstFieldName);
     QTest::addColumn<PupilStep>("step");
     QTest::addColumn<QStringList>("toggles");
     QTest::addColumn<QString>("focus");
@@ -106,7 +108,7 @@ void addHeardStepRows(const QString& firstField) {
     QTest::newRow("wrong Check") << PupilStep::WrongCheck << QStringList() << firstField
                                  << Heard::WrongVerdictThenEquation;
     QTest::newRow("right Check") << PupilStep::RightCheck << QStringList()
-                                 << QStringLiteral("Command3") << Heard::RightVerdict;
+                                 << toQString(drill::frame::kNext) << Heard::RightVerdict;
     QTest::newRow("Next") << PupilStep::Next << QStringList() << firstField << Heard::Equation;
 }
 
@@ -173,7 +175,7 @@ void verifyHeardStep(QWidget& form, const Answers& answers) {
             QCOMPARE(arrival.name, QStringLiteral("Дальше"));
         }
         if (step == PupilStep::Next) {
-            QCOMPARE(accessibleText(form.findChild<QPushButton*>(QStringLiteral("Command3")),
+            QCOMPARE(accessibleText(form.findChild<QPushButton*>(toQString(drill::frame::kNext)),
                                     QAccessible::Description),
                      QString());
         }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 
 // What a pupil who cannot see the screen hears while working one problem, as
 // Orca 43 and 48 read the window (the tests <program>.orca hear the real one):
@@ -33,7 +34,7 @@ struct Answers {
 // and "heard", and the rows every program shares: Start, a wrong Check, a right
 // Check and Next, the focus going to firstField and, after the right answer, to
 // the Next button.
-void addHeardStepRows(const QString& firstField);
+void addHeardStepRows(std::string_view firstField);
 
 // Works the window up to the row's step, then listens as a screen reader's
 // bridge does while the pupil presses that step's button with the keyboard, as

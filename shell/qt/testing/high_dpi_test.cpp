@@ -18,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/qt/control_builder.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/design_values.h"
 #include "shell/qt/widget_drill_view.h"
 #include "shell/window_frame.h"
@@ -129,7 +131,7 @@ void HighDpiTest::initTestCase() {
     loaded_.window->show();
     started_ = makeWindow_();
     started_.window->show();
-    started_.window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    started_.window->findChild<QPushButton*>(drillqt::toQString(drill::frame::kStart))->click();
 }
 
 void HighDpiTest::cleanupTestCase() {

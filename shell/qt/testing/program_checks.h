@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
@@ -152,17 +153,18 @@ inline void verifySubscriptInFront(QWidget& form, const QString& subscript,
 inline void verifyCheckAndNextInFrontOfTheVerdict(QWidget& form, const Answers& answers) {
     // A self-sizing label takes its size once the window is shown.
     QVERIFY2(form.isVisible(), "the window is not shown");
-    const auto press = [&](const char* name) {
-        auto* button = form.findChild<QPushButton*>(QLatin1String(name));
-        QVERIFY2(button != nullptr && button->isVisibleTo(&form), name);
+    const auto press = [&](std::string_view name) {
+        auto* button = form.findChild<QPushButton*>(drillqt::toQString(name));
+        QVERIFY2(button != nullptr && button->isVisibleTo(&form),
+                 qPrintable(drillqt::toQString(name)));
         QTest::mouseClick(button, Qt::LeftButton);
     };
-    const auto verifyInFront = [&](const char* name, const char* verdictText) {
-        const auto* verdict = form.findChild<QLabel*>(QStringLiteral("Label12"));
-        const auto* button = form.findChild<QPushButton*>(QLatin1String(name));
+    const auto verifyInFront = [&](std::string_view name, const char* verdictText) {
+        const auto* verdict = form.findChild<QLabel*>(drillqt::toQString(drill::frame::kVerdict));
+        const auto* button = form.findChild<QPushButton*>(drillqt::toQString(name));
         QVERIFY(verdict != nullptr && button != nullptr);
         QCOMPARE(verdict->text(), QString::fromUtf8(verdictText));
-        QVERIFY2(button->isVisibleTo(&form), name);
+        QVERIFY2(button->isVisibleTo(&form), qPrintable(drillqt::toQString(name)));
         const QRect overlap = button->geometry().intersected(verdict->geometry());
         QVERIFY2(!overlap.isEmpty(), "the verdict should reach over the button");
         QCOMPARE(form.childAt(overlap.center()), button);
@@ -170,24 +172,25 @@ inline void verifyCheckAndNextInFrontOfTheVerdict(QWidget& form, const Answers& 
         QVERIFY2(overlap.contains(at), "the verdict should reach past the button's border");
         const QColor painted = form.grab().toImage().pixelColor(at);
         const QColor own = button->palette().color(QPalette::Button);
-        QVERIFY2(painted == own, qPrintable(painted.name() + QStringLiteral(" instead of ") +
-                                            own.name() + QStringLiteral(" on ") + name));
+        QVERIFY2(painted == own,
+                 qPrintable(painted.name() + QStringLiteral(" instead of ") + own.name() +
+                            QStringLiteral(" on ") + drillqt::toQString(name)));
         QVERIFY(own != verdict->palette().color(QPalette::Window));
     };
-    press("Command2");
+    press(drill::frame::kStart);
     answers.typeWrong();
-    press("Command1");
+    press(drill::frame::kCheck);
     answers.typeRight();
-    verifyInFront("Command1", "Неправильно!");
-    press("Command1");
-    verifyInFront("Command3", "Правильно!");
+    verifyInFront(drill::frame::kCheck, "Неправильно!");
+    press(drill::frame::kCheck);
+    verifyInFront(drill::frame::kNext, "Правильно!");
 }
 
 // Where the grade Label4 reaches into the top border of its frame Shape1, the
 // border is painted, dark red (&H000000C0&), not the grade's background.
 inline void verifyGradeFrameDrawnOverTheGrade(QWidget& form) {
-    const auto* frame = form.findChild<ShapeWidget*>(QStringLiteral("Shape1"));
-    const QWidget* grade = form.findChild<QWidget*>(QStringLiteral("Label4"));
+    const auto* frame = form.findChild<ShapeWidget*>(drillqt::toQString(drill::frame::kGradeFrame));
+    const QWidget* grade = form.findChild<QWidget*>(drillqt::toQString(drill::frame::kGrade));
     QVERIFY(frame != nullptr && grade != nullptr);
     const int borderTop = frame->y() + frame->outline().top();
     const QPoint at(grade->geometry().center().x(), grade->y());

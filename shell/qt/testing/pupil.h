@@ -14,6 +14,7 @@
 #include <span>
 #include <string_view>
 
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/qt/drill_app.h"
 #include "shell/qt/qt_text.h"
@@ -53,7 +54,7 @@ public:
     QLabel* label(std::string_view name) { return find<QLabel>(name); }
     QLineEdit* field(std::string_view name) { return find<QLineEdit>(name); }
     QPushButton* button(std::string_view name) { return find<QPushButton>(name); }
-    QTimer* timer() { return form().template findChild<QTimer*>(QStringLiteral("Timer1")); }
+    QTimer* timer() { return find<QTimer>(drill::frame::kTimer); }
 
     QString caption(std::string_view name) { return label(name)->text(); }
     bool shown(std::string_view name) { return find(name)->isVisibleTo(&form()); }

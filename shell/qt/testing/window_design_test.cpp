@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "shell/control_names.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_palette.h"
 #include "shell/qt/qt_text.h"
@@ -125,7 +126,7 @@ QWidget* WindowDesignTest::widget(const QString& name) const {
 // 11880 x 8520 twips of client area, in pink.
 void WindowDesignTest::theWindowIsForm1WithItsTitleSizeAndColour() {
     DrillWindow& window = *loaded_.window;
-    QCOMPARE(window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window.objectName(), drillqt::toQString(drill::kFormName));
     QCOMPARE(window.windowTitle(), drillqt::toQString(design_.title));
     QCOMPARE(window.size(), QSize(792, 568));
     // &H00FFC0FF&.
@@ -153,8 +154,7 @@ void WindowDesignTest::everyRowMakesOneControlOfItsKindUnderItsParent() {
     QCOMPARE(found.size(), 1);
     QObject* control = found.front();
     QCOMPARE(control->metaObject()->className(), className(r.kind));
-    const QString parent =
-        r.parent.empty() ? QStringLiteral("Form1") : drillqt::toQString(r.parent);
+    const QString parent = drillqt::toQString(r.parent.empty() ? drill::kFormName : r.parent);
     QCOMPARE(control->parent()->objectName(), parent);
 }
 

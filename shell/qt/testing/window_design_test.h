@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/qt/testing/widget_test.h"
 #include "shell/qt/testing/window_factory.h"
@@ -27,8 +28,9 @@ struct LoadedFontSize {
 
 // The drills' load sets the equation row in 54 points and its exponent in 32.
 inline constexpr LoadedFontSize kEquationRowAtLoad[] = {
-    {"Lbla", 54}, {"Lblxx", 54}, {"Lblb", 54},   {"Lblx", 54},
-    {"Lblc", 54}, {"Lbl0", 54},  {"LblSt2", 32},
+    {drill::row::kA, 54},        {drill::row::kSquaredX, 54}, {drill::row::kB, 54},
+    {drill::row::kX, 54},        {drill::row::kC, 54},        {drill::row::kEqualsZero, 54},
+    {drill::row::kExponent, 32},
 };
 
 // A window as loaded matches its design: every row of

@@ -22,9 +22,11 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/drill_view.h"
 #include "shell/qt/drill_app.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/tests/test_window.h"
 #include "shell/testing/state_drill_view.h"
 #include "shell/window_frame.h"
@@ -73,7 +75,7 @@ public:
         return focused == nullptr ? std::string() : focused->objectName().toStdString();
     }
     bool timerRunning() const {
-        return window_.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive();
+        return window_.findChild<QTimer*>(toQString(drill::frame::kTimer))->isActive();
     }
     std::string description(std::string_view name) const {
         return widget(name)->accessibleDescription().toStdString();
@@ -83,8 +85,7 @@ public:
 
 private:
     QWidget* widget(std::string_view name) const {
-        auto* found = window_.findChild<QWidget*>(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        auto* found = window_.findChild<QWidget*>(toQString(name));
         if (found == nullptr) {
             throw std::logic_error("the test window has no widget " + std::string(name));
         }
@@ -100,6 +101,9 @@ namespace {
 
 using drillqt::testing::FakeWindow;
 using drillqt::testing::RealWindow;
+using namespace drillqt::testing::test_window;
+namespace frame = drill::frame;
+namespace row = drill::row;
 
 template <class Window>
 class DrillViewContract : public ::testing::Test {
@@ -157,14 +161,14 @@ TYPED_TEST(DrillViewContract, AnUnknownNameIsAnErrorThatNamesIt) {
 }
 
 TYPED_TEST(DrillViewContract, TheWindowStartsAsItsTableSays) {
-    EXPECT_EQ(this->view.getCaption("Label7"), "Решите:");
-    EXPECT_EQ(this->view.getCaption("Command2"), "Старт");
-    EXPECT_EQ(this->view.getText("Text4"), "");
-    EXPECT_EQ(this->view.getLeft("Lbla"), 1935);
-    EXPECT_EQ(this->view.getWidth("Label9"), 1140);
-    EXPECT_EQ(this->view.getFontSize("Lbla"), 69.75);
-    EXPECT_TRUE(this->window.visible("Command2"));
-    EXPECT_TRUE(this->window.enabled("Text4"));
+    EXPECT_EQ(this->view.getCaption(kPrompt), "Решите:");
+    EXPECT_EQ(this->view.getCaption(frame::kStart), "Старт");
+    EXPECT_EQ(this->view.getText(kFirstField), "");
+    EXPECT_EQ(this->view.getLeft(row::kA), 1935);
+    EXPECT_EQ(this->view.getWidth(kFixedLabel), 1140);
+    EXPECT_EQ(this->view.getFontSize(row::kA), 69.75);
+    EXPECT_TRUE(this->window.visible(frame::kStart));
+    EXPECT_TRUE(this->window.enabled(kFirstField));
     // The table enables Timer1; the cycle's load stops it.
     EXPECT_TRUE(this->window.timerRunning());
 }
@@ -178,12 +182,12 @@ struct OneTextCase {
 };
 
 const std::vector<OneTextCase> kOneTextCases = {
-    {"label caption read as its text", "Label7", true, false},
-    {"label text read as its caption", "Label7", false, true},
-    {"button caption read as its text", "Command4", true, false},
-    {"box text read as its caption", "Text4", false, true},
-    {"box caption read as its text", "Text5", true, false},
-    {"box caption read as its caption", "Text6", true, true},
+    {"label caption read as its text", kPrompt, true, false},
+    {"label text read as its caption", kPrompt, false, true},
+    {"button caption read as its text", kToggle, true, false},
+    {"box text read as its caption", kFirstField, false, true},
+    {"box caption read as its text", kSecondField, true, false},
+    {"box caption read as its caption", kThirdField, true, true},
 };
 
 TYPED_TEST(DrillViewContract, EveryControlShowsOneText) {
@@ -209,16 +213,16 @@ struct ChangeCase {
     bool shown;
     bool enabled;
     bool asCaption;
-    std::vector<std::string> changes;
+    std::vector<std::string_view> changes;
 };
 
 const std::vector<ChangeCase> kChangeCases = {
-    {"box", "Text4", true, true, false, {"Text4", "Text4"}},
-    {"box set by its caption", "Text4", true, true, true, {"Text4", "Text4"}},
-    {"disabled box", "Text5", true, false, false, {"Text5", "Text5"}},
-    {"hidden box", "Text6", false, true, false, {"Text6", "Text6"}},
-    {"label", "Label7", true, true, false, {}},
-    {"button", "Command4", true, true, true, {}},
+    {"box", kFirstField, true, true, false, {kFirstField, kFirstField}},
+    {"box set by its caption", kFirstField, true, true, true, {kFirstField, kFirstField}},
+    {"disabled box", kSecondField, true, false, false, {kSecondField, kSecondField}},
+    {"hidden box", kThirdField, false, true, false, {kThirdField, kThirdField}},
+    {"label", kPrompt, true, true, false, {}},
+    {"button", kToggle, true, true, true, {}},
 };
 
 TYPED_TEST(DrillViewContract, AChangeOfABoxsTextIsReportedOnce) {
@@ -237,7 +241,8 @@ TYPED_TEST(DrillViewContract, AChangeOfABoxsTextIsReportedOnce) {
         write("5");
         write("5");
         write("");
-        EXPECT_EQ(this->window.changes, c.changes);
+        EXPECT_EQ(this->window.changes,
+                  std::vector<std::string>(c.changes.begin(), c.changes.end()));
         EXPECT_EQ(this->view.getText(c.control), "");
     }
 }
@@ -250,11 +255,11 @@ struct StateCase {
 };
 
 const std::vector<StateCase> kStateCases = {
-    {"box disabled", "Text4", true, false},
-    {"box hidden", "Text5", false, true},
-    {"box disabled and hidden", "Text6", false, false},
-    {"label hidden", "Label7", false, true},
-    {"button hidden and disabled", "Command4", false, false},
+    {"box disabled", kFirstField, true, false},
+    {"box hidden", kSecondField, false, true},
+    {"box disabled and hidden", kThirdField, false, false},
+    {"label hidden", kPrompt, false, true},
+    {"button hidden and disabled", kToggle, false, false},
 };
 
 TYPED_TEST(DrillViewContract, AHiddenOrDisabledControlKeepsItsText) {
@@ -277,7 +282,7 @@ TYPED_TEST(DrillViewContract, AHiddenOrDisabledControlKeepsItsText) {
 }
 
 TYPED_TEST(DrillViewContract, TheFocusGoesWhereTheLogicPutsIt) {
-    for (const std::string_view box : {"Text5", "Text6", "Text4"}) {
+    for (const std::string_view box : {kSecondField, kThirdField, kFirstField}) {
         this->view.setFocus(box);
         EXPECT_EQ(this->window.focus(), box);
     }
@@ -285,44 +290,44 @@ TYPED_TEST(DrillViewContract, TheFocusGoesWhereTheLogicPutsIt) {
 
 TYPED_TEST(DrillViewContract, LeftEdgesKeepTheirFraction) {
     for (const double twips : {1234.5, 3212.25, 7.4, 0.0}) {
-        this->view.setLeft("Lbla", twips);
-        EXPECT_EQ(this->view.getLeft("Lbla"), twips);
+        this->view.setLeft(row::kA, twips);
+        EXPECT_EQ(this->view.getLeft(row::kA), twips);
     }
 }
 
 TYPED_TEST(DrillViewContract, ASelfSizingLabelTakesItsCaptionsWidthAtOnce) {
     drill::DrillView& view = this->view;
-    view.setCaption("Lbla", "-");
-    const double sign = view.getWidth("Lbla");
-    view.setCaption("Lbla", "-17");
-    EXPECT_GT(view.getWidth("Lbla"), 2.5 * sign);
-    view.setCaption("Lbla", "");
-    EXPECT_EQ(view.getWidth("Lbla"), 0);
-    EXPECT_EQ(view.getLeft("Lbla"), 1935);
+    view.setCaption(row::kA, "-");
+    const double sign = view.getWidth(row::kA);
+    view.setCaption(row::kA, "-17");
+    EXPECT_GT(view.getWidth(row::kA), 2.5 * sign);
+    view.setCaption(row::kA, "");
+    EXPECT_EQ(view.getWidth(row::kA), 0);
+    EXPECT_EQ(view.getLeft(row::kA), 1935);
 
     // A width set by the logic holds until the caption changes again.
-    view.setWidth("Lbla", 1);
-    EXPECT_EQ(view.getWidth("Lbla"), 1);
-    view.setCaption("Lbla", "5");
-    EXPECT_GT(view.getWidth("Lbla"), 15);
+    view.setWidth(row::kA, 1);
+    EXPECT_EQ(view.getWidth(row::kA), 1);
+    view.setCaption(row::kA, "5");
+    EXPECT_GT(view.getWidth(row::kA), 15);
 }
 
 TYPED_TEST(DrillViewContract, ASelfSizingLabelFollowsItsFont) {
     drill::DrillView& view = this->view;
-    view.setCaption("Lbla", "+7");
-    const double designWidth = view.getWidth("Lbla");
-    view.setFontSize("Lbla", 32.5);
-    EXPECT_EQ(view.getFontSize("Lbla"), 32.5);
-    EXPECT_LT(view.getWidth("Lbla"), designWidth);
-    view.setFontSize("Lbla", 69.75);
-    EXPECT_EQ(view.getWidth("Lbla"), designWidth);
+    view.setCaption(row::kA, "+7");
+    const double designWidth = view.getWidth(row::kA);
+    view.setFontSize(row::kA, 32.5);
+    EXPECT_EQ(view.getFontSize(row::kA), 32.5);
+    EXPECT_LT(view.getWidth(row::kA), designWidth);
+    view.setFontSize(row::kA, 69.75);
+    EXPECT_EQ(view.getWidth(row::kA), designWidth);
 }
 
 TYPED_TEST(DrillViewContract, AFixedLabelKeepsItsWidth) {
-    this->view.setCaption("Label9", "a much longer caption");
-    EXPECT_EQ(this->view.getWidth("Label9"), 1140);
-    this->view.setWidth("Label9", 2000);
-    EXPECT_EQ(this->view.getWidth("Label9"), 2000);
+    this->view.setCaption(kFixedLabel, "a much longer caption");
+    EXPECT_EQ(this->view.getWidth(kFixedLabel), 1140);
+    this->view.setWidth(kFixedLabel, 2000);
+    EXPECT_EQ(this->view.getWidth(kFixedLabel), 2000);
 }
 
 TYPED_TEST(DrillViewContract, TheTimerRunsWhileEnabled) {
@@ -335,11 +340,11 @@ TYPED_TEST(DrillViewContract, TheTimerRunsWhileEnabled) {
 }
 
 TYPED_TEST(DrillViewContract, ADescriptionIsKeptUntilTheNext) {
-    this->view.setDescription("Text4", "шесть икс квадрат равно нулю");
-    EXPECT_EQ(this->window.description("Text4"), "шесть икс квадрат равно нулю");
-    EXPECT_EQ(this->window.description("Text5"), "");
-    this->view.setDescription("Text4", "");
-    EXPECT_EQ(this->window.description("Text4"), "");
+    this->view.setDescription(kFirstField, "шесть икс квадрат равно нулю");
+    EXPECT_EQ(this->window.description(kFirstField), "шесть икс квадрат равно нулю");
+    EXPECT_EQ(this->window.description(kSecondField), "");
+    this->view.setDescription(kFirstField, "");
+    EXPECT_EQ(this->window.description(kFirstField), "");
 }
 
 // The application the real windows need, made only when tests run (not when

@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_app.h"
@@ -49,6 +50,8 @@ namespace {
 
 using drill::ControlKind;
 using drill::ControlSpec;
+namespace frame = drill::frame;
+using namespace test_window;
 
 void addRowsOfKinds(std::initializer_list<ControlKind> kinds) {
     QTest::addColumn<QString>("name");
@@ -70,6 +73,7 @@ private:
     QWidget* widget(const QString& name) const {
         return window_->findChild<QWidget*>(name, Qt::FindChildrenRecursively);
     }
+    QWidget* widget(std::string_view name) const { return widget(toQString(name)); }
 
     // The window's own picture, in window pixels.
     QImage picture() const { return window_->grab().toImage(); }
@@ -92,11 +96,11 @@ private slots:
     }
 
     void resizingMovesNothing() {
-        const QRect before = widget("Command1")->geometry();
+        const QRect before = widget(frame::kCheck)->geometry();
         window_->resize(400, 300);
-        QCOMPARE(widget("Command1")->geometry(), before);
+        QCOMPARE(widget(frame::kCheck)->geometry(), before);
         window_->resize(1200, 900);
-        QCOMPARE(widget("Command1")->geometry(), before);
+        QCOMPARE(widget(frame::kCheck)->geometry(), before);
     }
 
     void labelsShowTheirCaptionsAndBoxesTheirTexts_data() {
@@ -122,12 +126,12 @@ private slots:
 
     void onlyTheStartButtonIsTheDefault() {
         for (QPushButton* button : window_->findChildren<QPushButton*>()) {
-            QCOMPARE(button->isDefault(), button->objectName() == QStringLiteral("Command2"));
+            QCOMPARE(button->isDefault(), button->objectName() == toQString(frame::kStart));
         }
     }
 
     void timer1TicksEverySecond() {
-        auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
+        auto* timer = window_->findChild<QTimer*>(toQString(frame::kTimer));
         QVERIFY(timer != nullptr);
         QCOMPARE(timer->parent(), window_.get());
         QCOMPARE(timer->interval(), drill::kTickMilliseconds);
@@ -167,18 +171,23 @@ private slots:
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<QStringList>("disabled");
         QTest::addColumn<QString>("next");
-        QTest::newRow("b to Start while it is shown")
-            << "Text5" << QStringList{} << QStringList{} << "Command2";
+        QTest::newRow("b to Start while it is shown") << toQString(kSecondField) << QStringList{}
+                                                      << QStringList{} << toQString(frame::kStart);
         QTest::newRow("b to c past hidden buttons and disabled counters")
-            << "Text5" << QStringList{"Command2"} << QStringList{} << "Text6";
-        QTest::newRow("a to b") << "Text4" << QStringList{} << QStringList{} << "Text5";
-        QTest::newRow("c to the toggle") << "Text6" << QStringList{} << QStringList{} << "Command4";
+            << toQString(kSecondField) << QStringList{toQString(frame::kStart)} << QStringList{}
+            << toQString(kThirdField);
+        QTest::newRow("a to b") << toQString(kFirstField) << QStringList{} << QStringList{}
+                                << toQString(kSecondField);
+        QTest::newRow("c to the toggle")
+            << toQString(kThirdField) << QStringList{} << QStringList{} << toQString(kToggle);
         QTest::newRow("c past a disabled toggle around to Check")
-            << "Text6" << QStringList{} << QStringList{"Command4"} << "Command1";
+            << toQString(kThirdField) << QStringList{} << QStringList{toQString(kToggle)}
+            << toQString(frame::kCheck);
         QTest::newRow("Check to a, past the hidden Next")
-            << "Command1" << QStringList{} << QStringList{} << "Text4";
+            << toQString(frame::kCheck) << QStringList{} << QStringList{} << toQString(kFirstField);
         QTest::newRow("c around past hidden Check to a")
-            << "Text6" << QStringList{"Command1"} << QStringList{"Command4"} << "Text4";
+            << toQString(kThirdField) << QStringList{toQString(frame::kCheck)}
+            << QStringList{toQString(kToggle)} << toQString(kFirstField);
     }
     void tabSkipsHiddenAndDisabledControls() {
         QFETCH(QString, from);
@@ -226,17 +235,17 @@ private slots:
     // verdict grows over the place of Check and Next and must not hide them.
     void aLongVerdictLeavesCheckAndNextInFront_data() {
         QTest::addColumn<QString>("button");
-        QTest::newRow("Check") << "Command1";
-        QTest::newRow("Next") << "Command3";
+        QTest::newRow("Check") << toQString(frame::kCheck);
+        QTest::newRow("Next") << toQString(frame::kNext);
     }
     void aLongVerdictLeavesCheckAndNextInFront() {
         QFETCH(QString, button);
         window_->show();
-        window_->view().setCaption("Label12", "Неправильно!");
-        window_->view().setVisible("Command1", button == QStringLiteral("Command1"));
-        window_->view().setVisible("Command3", button == QStringLiteral("Command3"));
+        window_->view().setCaption(frame::kVerdict, "Неправильно!");
+        window_->view().setVisible(frame::kCheck, button == toQString(frame::kCheck));
+        window_->view().setVisible(frame::kNext, button == toQString(frame::kNext));
         QWidget* shown = widget(button);
-        QVERIFY2(widget("Label12")->geometry().intersects(shown->geometry()),
+        QVERIFY2(widget(frame::kVerdict)->geometry().intersects(shown->geometry()),
                  "the verdict should reach over the button");
         const QColor painted = picture().pixelColor(shown->geometry().topLeft() + QPoint(6, 18));
         const QColor expected = toQColor(testRow(button.toStdString()).back);
@@ -250,18 +259,17 @@ private slots:
     void layersStandInFrontWhateverTheOrderOfTheirRows_data() {
         QTest::addColumn<QString>("front");
         QTest::addColumn<QString>("behind");
-        QTest::newRow("a box over a later label in its frame") << "Text1"
-                                                               << "Label2";
-        QTest::newRow("the frame over a later label") << "Frame1"
-                                                      << "Label15";
-        QTest::newRow("a button over a later bar") << "Command4"
-                                                   << "Shape2";
-        QTest::newRow("Check over the verdict") << "Command1"
-                                                << "Label12";
-        QTest::newRow("Next over the verdict") << "Command3"
-                                               << "Label12";
-        QTest::newRow("the grade's outline over the grade") << "Shape1"
-                                                            << "Label4";
+        QTest::newRow("a box over a later label in its frame")
+            << toQString(frame::kSolved) << toQString(frame::kFirstTryCaption);
+        QTest::newRow("the frame over a later label")
+            << toQString(frame::kCounters) << toQString(frame::kProblemMinutes);
+        QTest::newRow("a button over a later bar") << toQString(kToggle) << toQString(kBar);
+        QTest::newRow("Check over the verdict")
+            << toQString(frame::kCheck) << toQString(frame::kVerdict);
+        QTest::newRow("Next over the verdict")
+            << toQString(frame::kNext) << toQString(frame::kVerdict);
+        QTest::newRow("the grade's outline over the grade")
+            << toQString(frame::kGradeFrame) << toQString(frame::kGrade);
     }
     void layersStandInFrontWhateverTheOrderOfTheirRows() {
         QFETCH(QString, front);
@@ -288,11 +296,12 @@ private slots:
         QTest::addColumn<QPoint>("offset");
         QTest::addColumn<int>("tolerance");
         // Away from the centred caption and from the frame.
-        QTest::newRow("Start button") << "Command2" << QPoint(6, 18) << 0;
+        QTest::newRow("Start button") << toQString(frame::kStart) << QPoint(6, 18) << 0;
         // The top left corner; the digit stands at the right.
-        QTest::newRow("total clock minutes") << "Label20" << QPoint(1, 1) << 0;
-        QTest::newRow("disabled counter box") << "Text1" << QPoint(5, 16) << 0;
-        QTest::newRow("answer box") << "Text4" << QPoint(5, 20) << 0;
+        QTest::newRow("total clock minutes")
+            << toQString(frame::kTotalMinutes) << QPoint(1, 1) << 0;
+        QTest::newRow("disabled counter box") << toQString(frame::kSolved) << QPoint(5, 16) << 0;
+        QTest::newRow("answer box") << toQString(kFirstField) << QPoint(5, 20) << 0;
     }
     void buttonsAndLabelsPaintTheirOwnColours() {
         QFETCH(QString, name);
@@ -313,8 +322,8 @@ private slots:
     // Shape1's square has the smaller side of its box (1815 twips, 121 px) and
     // stands in the middle of its 145 px height, so the box's top 12 px stay bare.
     void theGradeFrameIsASquareCentredInItsBox() {
-        const ControlSpec& row = testRow("Shape1");
-        auto* shape = window_->findChild<ShapeWidget*>(QStringLiteral("Shape1"));
+        const ControlSpec& row = testRow(frame::kGradeFrame);
+        auto* shape = window_->findChild<ShapeWidget*>(toQString(frame::kGradeFrame));
         QVERIFY(shape != nullptr);
         QCOMPARE(shape->outline(), QRect(0, 12, 121, 121));
         const QImage image = picture();
@@ -333,12 +342,9 @@ private slots:
     // design; the rest read by their captions.
     void controlsCarryTheirAccessibleNames_data() {
         addFrameAccessibleNameRows();
-        QTest::newRow("own text box") << "Text4"
-                                      << "первое поле";
-        QTest::newRow("own button") << "Command4"
-                                    << "переключатель";
-        QTest::newRow("label by its caption") << "Label9"
-                                              << "c=";
+        QTest::newRow("own text box") << toQString(kFirstField) << "первое поле";
+        QTest::newRow("own button") << toQString(kToggle) << "переключатель";
+        QTest::newRow("label by its caption") << toQString(kFixedLabel) << "c=";
     }
     void controlsCarryTheirAccessibleNames() {
         QFETCH(QString, name);
@@ -405,8 +411,8 @@ private slots:
     }
 
     void theBarShapeIsFilled() {
-        const ControlSpec& row = testRow("Shape2");
-        QWidget* shape = widget(QStringLiteral("Shape2"));
+        const ControlSpec& row = testRow(kBar);
+        QWidget* shape = widget(toQString(kBar));
         const QColor middle = picture().pixelColor(shape->geometry().center());
         QVERIFY2(isNear(middle, toQColor(row.back), 0), qPrintable(middle.name()));
     }

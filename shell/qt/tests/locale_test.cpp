@@ -15,10 +15,13 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 
+#include "shell/control_names.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_app.h"
 #include "shell/qt/local_settings.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/widget_test.h"
 #include "shell/qt/tests/test_window.h"
 
@@ -31,20 +34,20 @@ private:
     const QString separator_ = QStringLiteral(DRILL_TEST_SEPARATOR);
 
     template <class Widget>
-    static Widget* widget(DrillApp<TinyDrill>& app, const char* name) {
-        return app.window().findChild<Widget*>(QString::fromLatin1(name));
+    static Widget* widget(DrillApp<TinyDrill>& app, std::string_view name) {
+        return app.window().findChild<Widget*>(toQString(name));
     }
     // Solves the problem on view after as many wrong answers as asked.
     static void solve(DrillApp<TinyDrill>& app, int wrongAnswers) {
-        auto* first = widget<QLineEdit>(app, "Text4");
-        widget<QLineEdit>(app, "Text5")->setText(QStringLiteral("0"));
+        auto* first = widget<QLineEdit>(app, test_window::kFirstField);
+        widget<QLineEdit>(app, test_window::kSecondField)->setText(QStringLiteral("0"));
         for (int attempt = 0; attempt < wrongAnswers; ++attempt) {
             first->setText(QStringLiteral("2"));
-            widget<QPushButton>(app, "Command1")->click();
-            widget<QLineEdit>(app, "Text5")->setText(QStringLiteral("0"));
+            widget<QPushButton>(app, drill::frame::kCheck)->click();
+            widget<QLineEdit>(app, test_window::kSecondField)->setText(QStringLiteral("0"));
         }
         first->setText(QStringLiteral("1"));
-        widget<QPushButton>(app, "Command1")->click();
+        widget<QPushButton>(app, drill::frame::kCheck)->click();
     }
 
 private slots:
@@ -59,18 +62,18 @@ private slots:
         DrillApp<TinyDrill> app(testDesign());
         app.window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
-        widget<QPushButton>(app, "Command2")->click();
+        widget<QPushButton>(app, drill::frame::kStart)->click();
         solve(app, 1);
         for (int problem = 2; problem <= 6; ++problem) {
-            widget<QPushButton>(app, "Command3")->click();
+            widget<QPushButton>(app, drill::frame::kNext)->click();
             solve(app, 0);
         }
-        auto* mean = widget<QLabel>(app, "Label6");
+        auto* mean = widget<QLabel>(app, drill::frame::kMeanMark);
         QCOMPARE(mean->text(), QStringLiteral("4") + separator_ + QStringLiteral("5"));
-        QCOMPARE(widget<QLabel>(app, "Label4")->text(), QStringLiteral("5"));
+        QCOMPARE(widget<QLabel>(app, drill::frame::kGrade)->text(), QStringLiteral("5"));
         // The mean label sizes itself to its caption, growing to the right from
         // its place in the table.
-        QCOMPARE(mean->x(), toPixels(testRow("Label6").left));
+        QCOMPARE(mean->x(), toPixels(testRow(drill::frame::kMeanMark).left));
         QCOMPARE(mean->size(), mean->sizeHint());
     }
 };

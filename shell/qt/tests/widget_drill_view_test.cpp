@@ -20,17 +20,23 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/drill_cycle.h"
 #include "shell/drill_problem.h"
 #include "shell/qt/control_builder.h"
 #include "shell/qt/drill_app.h"
 #include "shell/qt/drill_window.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/widget_test.h"
 #include "shell/qt/tests/test_window.h"
 
 namespace drillqt::testing {
 namespace {
+
+namespace frame = drill::frame;
+namespace row = drill::row;
+using namespace test_window;
 
 std::string text(const QString& value) {
     return value.toStdString();
@@ -46,8 +52,8 @@ private:
 
     drill::DrillView& view() { return window_->view(); }
     template <class Widget = QWidget>
-    Widget* widget(const char* name) const {
-        return window_->findChild<Widget*>(QString::fromLatin1(name));
+    Widget* widget(std::string_view name) const {
+        return window_->findChild<Widget*>(toQString(name));
     }
     void showActive() {
         window_->show();
@@ -66,16 +72,11 @@ private slots:
     void aSelfSizingLabelTakesItsCaptionsSizeAtOnce_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("coefficient, two digits") << "Lbla"
-                                                 << "+17";
-        QTest::newRow("coefficient, a bare sign") << "Lbla"
-                                                  << "-";
-        QTest::newRow("verdict from empty") << "Label12"
-                                            << "Неправильно!";
-        QTest::newRow("mean mark with a separator") << "Label6"
-                                                    << "4,83";
-        QTest::newRow("prompt") << "Label7"
-                                << "Определите коэффициенты:";
+        QTest::newRow("coefficient, two digits") << toQString(row::kA) << "+17";
+        QTest::newRow("coefficient, a bare sign") << toQString(row::kA) << "-";
+        QTest::newRow("verdict from empty") << toQString(frame::kVerdict) << "Неправильно!";
+        QTest::newRow("mean mark with a separator") << toQString(frame::kMeanMark) << "4,83";
+        QTest::newRow("prompt") << toQString(kPrompt) << "Определите коэффициенты:";
     }
     void aSelfSizingLabelTakesItsCaptionsSizeAtOnce() {
         QFETCH(QString, name);
@@ -100,64 +101,64 @@ private slots:
     }
 
     void aLongerCaptionMakesALabelWider() {
-        view().setCaption("Lbla", "-");
-        const double sign = view().getWidth("Lbla");
-        view().setCaption("Lbla", "-17");
-        const double threeCharacters = view().getWidth("Lbla");
+        view().setCaption(row::kA, "-");
+        const double sign = view().getWidth(row::kA);
+        view().setCaption(row::kA, "-17");
+        const double threeCharacters = view().getWidth(row::kA);
         QVERIFY2(threeCharacters > 2.5 * sign,
                  qPrintable(QStringLiteral("%1 twips against %2").arg(threeCharacters).arg(sign)));
     }
 
     void anEmptyCaptionHasNoWidth() {
-        view().setCaption("Lbla", "");
-        QCOMPARE(view().getWidth("Lbla"), 0.0);
-        QCOMPARE(widget("Lbla")->width(), 0);
+        view().setCaption(row::kA, "");
+        QCOMPARE(view().getWidth(row::kA), 0.0);
+        QCOMPARE(widget(row::kA)->width(), 0);
         // Its row's height, 1590 twips, whatever height its last caption had.
-        QCOMPARE(widget("Lbla")->height(), 106);
+        QCOMPARE(widget(row::kA)->height(), 106);
     }
 
     void aSelfSizingLabelFollowsItsFontSize() {
-        const double widthAtLoad = view().getWidth("Lbla");
-        const int heightAtLoad = widget("Lbla")->height();
-        view().setFontSize("Lbla", 54);
-        QCOMPARE(view().getFontSize("Lbla"), 54.0);
-        QVERIFY(view().getWidth("Lbla") < widthAtLoad);
-        QVERIFY(widget("Lbla")->height() < heightAtLoad);
-        QCOMPARE(view().getWidth("Lbla"), widget("Lbla")->width() * 15.0);
-        QCOMPARE(view().getLeft("Lbla"), 1935.0);
-        QCOMPARE(widget("Lbla")->y(), 240);
+        const double widthAtLoad = view().getWidth(row::kA);
+        const int heightAtLoad = widget(row::kA)->height();
+        view().setFontSize(row::kA, 54);
+        QCOMPARE(view().getFontSize(row::kA), 54.0);
+        QVERIFY(view().getWidth(row::kA) < widthAtLoad);
+        QVERIFY(widget(row::kA)->height() < heightAtLoad);
+        QCOMPARE(view().getWidth(row::kA), widget(row::kA)->width() * 15.0);
+        QCOMPARE(view().getLeft(row::kA), 1935.0);
+        QCOMPARE(widget(row::kA)->y(), 240);
     }
 
     void fontSizesMayBeFractional() {
-        view().setFontSize("Lbla", 32.5);
-        QCOMPARE(view().getFontSize("Lbla"), 32.5);
-        QCOMPARE(widget("Lbla")->font().pointSizeF(), 32.5);
+        view().setFontSize(row::kA, 32.5);
+        QCOMPARE(view().getFontSize(row::kA), 32.5);
+        QCOMPARE(widget(row::kA)->font().pointSizeF(), 32.5);
     }
 
     void theSameFaceAgainChangesNoWidth() {
         window_->show();
-        const double before = view().getWidth("Lbla");
-        view().setFontName("Lbla", "Courier New");
-        QCOMPARE(view().getWidth("Lbla"), before);
-        view().setFontName("Lbla", "DejaVu Sans");
-        QCOMPARE(widget("Lbla")->font().family(), QStringLiteral("DejaVu Sans"));
-        QCOMPARE(view().getWidth("Lbla"), widget("Lbla")->width() * 15.0);
+        const double before = view().getWidth(row::kA);
+        view().setFontName(row::kA, "Courier New");
+        QCOMPARE(view().getWidth(row::kA), before);
+        view().setFontName(row::kA, "DejaVu Sans");
+        QCOMPARE(widget(row::kA)->font().family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(view().getWidth(row::kA), widget(row::kA)->width() * 15.0);
     }
 
     void aFixedLabelKeepsItsSize() {
-        view().setCaption("Label9", "a much longer caption");
-        QCOMPARE(view().getWidth("Label9"), 1140.0);
-        QCOMPARE(widget("Label9")->size(), QSize(76, 73));
+        view().setCaption(kFixedLabel, "a much longer caption");
+        QCOMPARE(view().getWidth(kFixedLabel), 1140.0);
+        QCOMPARE(widget(kFixedLabel)->size(), QSize(76, 73));
     }
 
     // A width set by the logic holds until the caption or font changes again.
     void anExplicitWidthHoldsUntilTheNextCaption() {
-        view().setCaption("Lbla", "");
-        view().setWidth("Lbla", 1);
-        QCOMPARE(view().getWidth("Lbla"), 1.0);
-        QCOMPARE(widget("Lbla")->width(), 0);
-        view().setCaption("Lbla", "5");
-        QVERIFY(view().getWidth("Lbla") > 15.0);
+        view().setCaption(row::kA, "");
+        view().setWidth(row::kA, 1);
+        QCOMPARE(view().getWidth(row::kA), 1.0);
+        QCOMPARE(widget(row::kA)->width(), 0);
+        view().setCaption(row::kA, "5");
+        QVERIFY(view().getWidth(row::kA) > 15.0);
     }
 
     // A window not shown yet measures its labels later, not differently: a
@@ -168,17 +169,17 @@ private slots:
         showActive();
         DrillWindow loading(testDesign());
         const auto change = [](drill::DrillView& changed) {
-            changed.setFontSize("Lbla", 54);
-            changed.setCaption("Lbla", "-17");
-            changed.setCaption("Label12", "Неправильно!");
-            changed.setWidth("Label12", 600);
-            changed.setCaption("Label7", "");
-            changed.setFontName("Label6", "DejaVu Sans");
+            changed.setFontSize(row::kA, 54);
+            changed.setCaption(row::kA, "-17");
+            changed.setCaption(frame::kVerdict, "Неправильно!");
+            changed.setWidth(frame::kVerdict, 600);
+            changed.setCaption(kPrompt, "");
+            changed.setFontName(frame::kMeanMark, "DejaVu Sans");
         };
         change(loading.view());
         change(view());
-        QCOMPARE(loading.view().getWidth("Lbla"), view().getWidth("Lbla"));
-        QCOMPARE(loading.view().getWidth("Label12"), 600.0);
+        QCOMPARE(loading.view().getWidth(row::kA), view().getWidth(row::kA));
+        QCOMPARE(loading.view().getWidth(frame::kVerdict), 600.0);
 
         loading.show();
         const QList<QLabel*> labels = window_->findChildren<QLabel*>();
@@ -203,18 +204,18 @@ private slots:
     void leftEdgesKeepTheirFractionAndStandAtTheNearestPixel() {
         QFETCH(double, twips);
         QFETCH(int, pixels);
-        view().setLeft("Lbla", twips);
-        QCOMPARE(view().getLeft("Lbla"), twips);
-        QCOMPARE(widget("Lbla")->x(), pixels);
-        QCOMPARE(widget("Lbla")->y(), 240);
+        view().setLeft(row::kA, twips);
+        QCOMPARE(view().getLeft(row::kA), twips);
+        QCOMPARE(widget(row::kA)->x(), pixels);
+        QCOMPARE(widget(row::kA)->y(), 240);
     }
 
     // What layoutEquation does: each label starts where the one before ends.
     void chainedLabelsTouch() {
-        view().setCaption("Lbla", "-3");
-        view().setLeft("Lbla", 2000.5);
-        view().setLeft("Label7", view().getLeft("Lbla") + view().getWidth("Lbla"));
-        QCOMPARE(widget("Label7")->x(), widget("Lbla")->geometry().right() + 1);
+        view().setCaption(row::kA, "-3");
+        view().setLeft(row::kA, 2000.5);
+        view().setLeft(kPrompt, view().getLeft(row::kA) + view().getWidth(row::kA));
+        QCOMPARE(widget(kPrompt)->x(), widget(row::kA)->geometry().right() + 1);
     }
 
     void textBoxesKeepTheirTextWhileDisabledOrHidden_data() {
@@ -227,22 +228,22 @@ private slots:
     void textBoxesKeepTheirTextWhileDisabledOrHidden() {
         QFETCH(bool, enabled);
         QFETCH(bool, visible);
-        view().setText("Text4", "-12");
-        view().setEnabled("Text4", enabled);
-        view().setVisible("Text4", visible);
-        QCOMPARE(view().getText("Text4"), std::string("-12"));
-        view().setText("Text4", "");
-        QCOMPARE(view().getText("Text4"), std::string());
-        view().setText("Text4", "5/7");
-        QCOMPARE(view().getText("Text4"), std::string("5/7"));
-        QCOMPARE(widget("Text4")->isEnabled(), enabled);
-        QCOMPARE(widget("Text4")->isVisibleTo(window_.get()), visible);
+        view().setText(kFirstField, "-12");
+        view().setEnabled(kFirstField, enabled);
+        view().setVisible(kFirstField, visible);
+        QCOMPARE(view().getText(kFirstField), std::string("-12"));
+        view().setText(kFirstField, "");
+        QCOMPARE(view().getText(kFirstField), std::string());
+        view().setText(kFirstField, "5/7");
+        QCOMPARE(view().getText(kFirstField), std::string("5/7"));
+        QCOMPARE(widget(kFirstField)->isEnabled(), enabled);
+        QCOMPARE(widget(kFirstField)->isVisibleTo(window_.get()), visible);
     }
 
     void aDisabledTextBoxShowsItsOwnColoursAndTakesNoTyping() {
-        view().setText("Text5", "3");
-        view().setEnabled("Text5", false);
-        auto* box = widget<QLineEdit>("Text5");
+        view().setText(kSecondField, "3");
+        view().setEnabled(kSecondField, false);
+        auto* box = widget<QLineEdit>(kSecondField);
         const QPalette palette = box->palette();
         // &H00FFFFC0& on &H00000000&.
         QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base), QColor(192, 255, 255));
@@ -252,20 +253,21 @@ private slots:
     }
 
     void aHiddenControlKeepsItsCaption() {
-        view().setCaption("Label7", "Решить уравнение:");
-        view().setVisible("Label7", false);
-        QCOMPARE(view().getCaption("Label7"), std::string("Решить уравнение:"));
-        view().setVisible("Label7", true);
-        QVERIFY(widget("Label7")->isVisibleTo(window_.get()));
+        view().setCaption(kPrompt, "Решить уравнение:");
+        view().setVisible(kPrompt, false);
+        QCOMPARE(view().getCaption(kPrompt), std::string("Решить уравнение:"));
+        view().setVisible(kPrompt, true);
+        QVERIFY(widget(kPrompt)->isVisibleTo(window_.get()));
     }
 
     void aDescriptionIsReadBesideTheName() {
-        view().setDescription("Text4", "шесть икс квадрат минус пять икс плюс один равно нулю");
-        QCOMPARE(accessibleText(widget("Text4"), QAccessible::Description),
+        view().setDescription(kFirstField, "шесть икс квадрат минус пять икс плюс один равно нулю");
+        QCOMPARE(accessibleText(widget(kFirstField), QAccessible::Description),
                  QStringLiteral("шесть икс квадрат минус пять икс плюс один равно нулю"));
-        QCOMPARE(accessibleText(widget("Text4"), QAccessible::Name), QStringLiteral("первое поле"));
-        view().setDescription("Text4", "");
-        QCOMPARE(accessibleText(widget("Text4"), QAccessible::Description), QString());
+        QCOMPARE(accessibleText(widget(kFirstField), QAccessible::Name),
+                 QStringLiteral("первое поле"));
+        view().setDescription(kFirstField, "");
+        QCOMPARE(accessibleText(widget(kFirstField), QAccessible::Description), QString());
     }
 
     // A label named for what it shows tells its value as its description, from
@@ -275,18 +277,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("mean mark as loaded") << "Label6" << QString() << "средняя оценка"
-                                             << "0";
-        QTest::newRow("mean mark") << "Label6"
-                                   << "4,5"
+        QTest::newRow("mean mark as loaded")
+            << toQString(frame::kMeanMark) << QString() << "средняя оценка"
+            << "0";
+        QTest::newRow("mean mark") << toQString(frame::kMeanMark) << "4,5"
                                    << "средняя оценка"
                                    << "4,5";
-        QTest::newRow("grade") << "Label4"
-                               << "5"
+        QTest::newRow("grade") << toQString(frame::kGrade) << "5"
                                << "оценка"
                                << "5";
-        QTest::newRow("unnamed") << "Label7"
-                                 << "Решить уравнение:"
+        QTest::newRow("unnamed") << toQString(kPrompt) << "Решить уравнение:"
                                  << "Решить уравнение:" << QString();
     }
     void aLabelIsReadByItsNameAndCaption() {
@@ -305,14 +305,14 @@ private slots:
     // What is spoken is the label's caption at the moment of the alert.
     void anAnnouncedLabelRaisesAnAlertWithItsCaption() {
         startListening();
-        view().setCaption("Label12", "Неправильно!");
-        view().announce("Label12");
-        view().setCaption("Label12", "Правильно!");
-        view().announce("Label12");
+        view().setCaption(frame::kVerdict, "Неправильно!");
+        view().announce(frame::kVerdict);
+        view().setCaption(frame::kVerdict, "Правильно!");
+        view().announce(frame::kVerdict);
         const std::vector<HeardAlert> alerts = alertsHeard();
         QCOMPARE(alerts.size(), std::size_t{2});
         for (const HeardAlert& alert : alerts) {
-            QCOMPARE(alert.source.data(), static_cast<QObject*>(widget("Label12")));
+            QCOMPARE(alert.source.data(), static_cast<QObject*>(widget(frame::kVerdict)));
         }
         QCOMPARE(alerts[0].name, QStringLiteral("Неправильно!"));
         QCOMPARE(alerts[1].name, QStringLiteral("Правильно!"));
@@ -325,15 +325,15 @@ private slots:
         QSKIP("Qt raises announcements from 6.8 on");
 #endif
         startListening();
-        view().setCaption("Label12", "Неправильно!");
-        view().announce("Label12");
-        view().setCaption("Label12", "Правильно!");
-        view().announce("Label12");
-        view().setCaption("Label12", "");
+        view().setCaption(frame::kVerdict, "Неправильно!");
+        view().announce(frame::kVerdict);
+        view().setCaption(frame::kVerdict, "Правильно!");
+        view().announce(frame::kVerdict);
+        view().setCaption(frame::kVerdict, "");
         const std::vector<HeardAnnouncement> announcements = announcementsHeard();
         QCOMPARE(announcements.size(), std::size_t{2});
         for (const HeardAnnouncement& announcement : announcements) {
-            QCOMPARE(announcement.source.data(), static_cast<QObject*>(widget("Label12")));
+            QCOMPARE(announcement.source.data(), static_cast<QObject*>(widget(frame::kVerdict)));
         }
         QCOMPARE(announcements[0].message, QStringLiteral("Неправильно!"));
         QCOMPARE(announcements[1].message, QStringLiteral("Правильно!"));
@@ -341,8 +341,8 @@ private slots:
 
     void theFocusGoesWhereTheLogicPutsIt() {
         showActive();
-        view().setFocus("Text5");
-        QCOMPARE(QApplication::focusWidget(), widget("Text5"));
+        view().setFocus(kSecondField);
+        QCOMPARE(QApplication::focusWidget(), widget(kSecondField));
     }
 
     void enterPressesTheDefaultButtonOnlyWhileItIsShown_data() {
@@ -352,18 +352,21 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<int>("clicks");
         QTest::newRow("Return to the window")
-            << "Form1" << int(Qt::Key_Return) << true << true << 1;
+            << toQString(drill::kFormName) << int(Qt::Key_Return) << true << true << 1;
         QTest::newRow("keypad Enter to the window")
-            << "Form1" << int(Qt::Key_Enter) << true << true << 1;
+            << toQString(drill::kFormName) << int(Qt::Key_Enter) << true << true << 1;
         QTest::newRow("Return in an answer box")
-            << "Text4" << int(Qt::Key_Return) << true << true << 1;
+            << toQString(kFirstField) << int(Qt::Key_Return) << true << true << 1;
         QTest::newRow("Return to the focused Start button")
-            << "Command2" << int(Qt::Key_Return) << true << true << 1;
-        QTest::newRow("Start hidden") << "Form1" << int(Qt::Key_Return) << false << true << 0;
+            << toQString(frame::kStart) << int(Qt::Key_Return) << true << true << 1;
+        QTest::newRow("Start hidden")
+            << toQString(drill::kFormName) << int(Qt::Key_Return) << false << true << 0;
         QTest::newRow("Start hidden, Return in an answer box")
-            << "Text4" << int(Qt::Key_Return) << false << true << 0;
-        QTest::newRow("Start disabled") << "Form1" << int(Qt::Key_Return) << true << false << 0;
-        QTest::newRow("another key") << "Form1" << int(Qt::Key_Space) << true << true << 0;
+            << toQString(kFirstField) << int(Qt::Key_Return) << false << true << 0;
+        QTest::newRow("Start disabled")
+            << toQString(drill::kFormName) << int(Qt::Key_Return) << true << false << 0;
+        QTest::newRow("another key")
+            << toQString(drill::kFormName) << int(Qt::Key_Space) << true << true << 0;
     }
     void enterPressesTheDefaultButtonOnlyWhileItIsShown() {
         QFETCH(QString, target);
@@ -372,10 +375,10 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(int, clicks);
         showActive();
-        view().setVisible("Command2", shown);
-        view().setEnabled("Command2", enabled);
-        QSignalSpy clicked(widget<QPushButton>("Command2"), &QPushButton::clicked);
-        QWidget* receiver = target == QStringLiteral("Form1")
+        view().setVisible(frame::kStart, shown);
+        view().setEnabled(frame::kStart, enabled);
+        QSignalSpy clicked(widget<QPushButton>(frame::kStart), &QPushButton::clicked);
+        QWidget* receiver = target == toQString(drill::kFormName)
                                 ? window_.get()
                                 : window_->findChild<QWidget*>(target);
         QTest::keyClick(receiver, static_cast<Qt::Key>(key));
@@ -385,9 +388,9 @@ private slots:
     // Enter on a focused button presses that button, not the default one.
     void enterPressesTheFocusedButton() {
         showActive();
-        auto* check = widget<QPushButton>("Command1");
+        auto* check = widget<QPushButton>(frame::kCheck);
         QSignalSpy checked(check, &QPushButton::clicked);
-        QSignalSpy started(widget<QPushButton>("Command2"), &QPushButton::clicked);
+        QSignalSpy started(widget<QPushButton>(frame::kStart), &QPushButton::clicked);
         check->setFocus(Qt::TabFocusReason);
         QTest::keyClick(check, Qt::Key_Return);
         QCOMPARE(checked.count(), 1);
@@ -395,7 +398,7 @@ private slots:
     }
 
     void theTimerStartsAFreshPeriodAndStops() {
-        auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
+        auto* timer = window_->findChild<QTimer*>(toQString(frame::kTimer));
         view().setTimerEnabled(false);
         QVERIFY(!timer->isActive());
         view().setTimerEnabled(true);
@@ -413,10 +416,10 @@ private slots:
         window_.reset();
         DrillApp<TinyDrill> app(testDesign());
         DrillWindow& window = app.window();
-        QVERIFY(window.findChild<QWidget*>("Command2")->isVisibleTo(&window));
-        QVERIFY(!window.findChild<QWidget*>("Command1")->isVisibleTo(&window));
-        QVERIFY(!window.findChild<QWidget*>("Text4")->isEnabled());
-        QVERIFY(!window.findChild<QTimer*>("Timer1")->isActive());
+        QVERIFY(window.findChild<QWidget*>(toQString(frame::kStart))->isVisibleTo(&window));
+        QVERIFY(!window.findChild<QWidget*>(toQString(frame::kCheck))->isVisibleTo(&window));
+        QVERIFY(!window.findChild<QWidget*>(toQString(kFirstField))->isEnabled());
+        QVERIFY(!window.findChild<QTimer*>(toQString(frame::kTimer))->isActive());
         QCOMPARE(app.program().cycle().state(), drill::CycleState::Idle);
     }
 
@@ -425,9 +428,11 @@ private slots:
         DrillApp<TinyDrill> app(testDesign());
         QTest::keyClick(&app.window(), Qt::Key_Return);
         QCOMPARE(app.program().cycle().state(), drill::CycleState::Answering);
-        QVERIFY(!app.window().findChild<QWidget*>("Command2")->isVisibleTo(&app.window()));
-        QVERIFY(app.window().findChild<QWidget*>("Text4")->isEnabled());
-        QVERIFY(app.window().findChild<QTimer*>("Timer1")->isActive());
+        QVERIFY(!app.window()
+                     .findChild<QWidget*>(toQString(frame::kStart))
+                     ->isVisibleTo(&app.window()));
+        QVERIFY(app.window().findChild<QWidget*>(toQString(kFirstField))->isEnabled());
+        QVERIFY(app.window().findChild<QTimer*>(toQString(frame::kTimer))->isActive());
     }
 
     // Text the program sets raises the same change as typing, so Check comes up.
@@ -441,42 +446,42 @@ private slots:
         window_.reset();
         DrillApp<TinyDrill> app(testDesign());
         DrillWindow& window = app.window();
-        window.findChild<QPushButton*>("Command2")->click();
-        auto* a = window.findChild<QLineEdit*>("Text4");
-        auto* b = window.findChild<QLineEdit*>("Text5");
+        window.findChild<QPushButton*>(toQString(frame::kStart))->click();
+        auto* a = window.findChild<QLineEdit*>(toQString(kFirstField));
+        auto* b = window.findChild<QLineEdit*>(toQString(kSecondField));
         if (typed) {
             QTest::keyClicks(a, "1");
             QTest::keyClicks(b, "2");
         } else {
-            window.view().setText("Text4", "1");
-            window.view().setText("Text5", "2");
+            window.view().setText(kFirstField, "1");
+            window.view().setText(kSecondField, "2");
         }
         QCOMPARE(app.program().cycle().state(), drill::CycleState::Checkable);
-        QVERIFY(window.findChild<QWidget*>("Command1")->isVisibleTo(&window));
+        QVERIFY(window.findChild<QWidget*>(toQString(frame::kCheck))->isVisibleTo(&window));
     }
 
     void aRightAnswerStaysInTheDisabledBoxes() {
         window_.reset();
         DrillApp<TinyDrill> app(testDesign());
         DrillWindow& window = app.window();
-        window.findChild<QPushButton*>("Command2")->click();
-        window.view().setText("Text4", "1");
-        window.view().setText("Text5", "2");
-        window.findChild<QPushButton*>("Command1")->click();
-        QCOMPARE(window.view().getCaption("Label12"), std::string(drill::kRightVerdict));
-        QVERIFY(window.findChild<QWidget*>("Command3")->isVisibleTo(&window));
-        QVERIFY(!window.findChild<QWidget*>("Text4")->isEnabled());
-        QCOMPARE(window.findChild<QLineEdit*>("Text4")->text(), QStringLiteral("1"));
-        QCOMPARE(window.view().getText("Text1"), std::string("1"));
-        QVERIFY(!window.findChild<QTimer*>("Timer1")->isActive());
+        window.findChild<QPushButton*>(toQString(frame::kStart))->click();
+        window.view().setText(kFirstField, "1");
+        window.view().setText(kSecondField, "2");
+        window.findChild<QPushButton*>(toQString(frame::kCheck))->click();
+        QCOMPARE(window.view().getCaption(frame::kVerdict), std::string(drill::kRightVerdict));
+        QVERIFY(window.findChild<QWidget*>(toQString(frame::kNext))->isVisibleTo(&window));
+        QVERIFY(!window.findChild<QWidget*>(toQString(kFirstField))->isEnabled());
+        QCOMPARE(window.findChild<QLineEdit*>(toQString(kFirstField))->text(), QStringLiteral("1"));
+        QCOMPARE(window.view().getText(frame::kSolved), std::string("1"));
+        QVERIFY(!window.findChild<QTimer*>(toQString(frame::kTimer))->isActive());
     }
 
     void theTickOfTimer1ReachesTheProblemClock() {
         window_.reset();
         DrillApp<TinyDrill> app(testDesign());
-        app.window().findChild<QPushButton*>("Command2")->click();
+        app.window().findChild<QPushButton*>(toQString(frame::kStart))->click();
         QTRY_COMPARE_WITH_TIMEOUT(app.program().problemClock().seconds(), drill::Int16{1}, 5000);
-        QCOMPARE(app.window().view().getCaption("Label13"), std::string("01"));
+        QCOMPARE(app.window().view().getCaption(frame::kProblemSeconds), std::string("01"));
     }
 };
 
