@@ -146,7 +146,7 @@ QString paintingDifference(const QImage& expected, const QImage& actual, const Q
     // The point is in device pixels; the window's children in logical ones.
     const QPoint at = first / expected.devicePixelRatio();
     const QWidget* under = form.childAt(at);
-    const QString control = under != nullptr ? under->objectName() : QStringLiteral("Form1");
+    const QString control = under != nullptr ? under->objectName() : form.objectName();
     return QStringLiteral(
                "%1: %2 pixels differ, the first at (%3, %4) in %5: %6 instead of %7 "
                "(paintings kept as %8 and %9)")

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/control_names.h"
 #include "shell/control_spec.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/pupil.h"
@@ -138,13 +139,14 @@ PaintedRunFactory paintedProgramRun(const drill::WindowDesign& design) {
         };
         std::vector<PaintedStep> steps = {
             {QStringLiteral("loaded"), [] {}},
-            {QStringLiteral("started"), [p] { p->click("Command2"); }},
+            {QStringLiteral("started"), [p] { p->click(drill::frame::kStart); }},
         };
         std::vector<QString> ownButtons;
         for (const QPushButton* button : p->form().template findChildren<QPushButton*>()) {
             const QString name = button->objectName();
-            if (name != QStringLiteral("Command1") && name != QStringLiteral("Command2") &&
-                name != QStringLiteral("Command3")) {
+            if (name != drillqt::toQString(drill::frame::kCheck) &&
+                name != drillqt::toQString(drill::frame::kStart) &&
+                name != drillqt::toQString(drill::frame::kNext)) {
                 ownButtons.push_back(name);
             }
         }
@@ -168,11 +170,11 @@ PaintedRunFactory paintedProgramRun(const drill::WindowDesign& design) {
                  first->setFocus();
                  first->selectAll();
              }},
-            {QStringLiteral("wrong check"), [p] { p->click("Command1"); }},
+            {QStringLiteral("wrong check"), [p] { p->click(drill::frame::kCheck); }},
             {QStringLiteral("right answer typed"),
              [p, rightAnswer] { p->typeAnswer(rightAnswer()); }},
-            {QStringLiteral("right check"), [p] { p->click("Command1"); }, firstField},
-            {QStringLiteral("next"), [p] { p->click("Command3"); }},
+            {QStringLiteral("right check"), [p] { p->click(drill::frame::kCheck); }, firstField},
+            {QStringLiteral("next"), [p] { p->click(drill::frame::kNext); }},
         };
         steps.insert(steps.end(), answering.begin(), answering.end());
         return PaintedRun{pupil, &p->form(), std::move(steps)};
