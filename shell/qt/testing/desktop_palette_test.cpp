@@ -166,6 +166,18 @@ void DesktopPaletteTest::initTestCase() {
     // A blinking cursor would be seen in one painting and not in the next.
     QApplication::setCursorFlashTime(0);
     light_ = QApplication::palette();
+    // With Qt 6.8, the first run in a process draws the grade's glyph after a
+    // wrong Check a shade apart from every later run, whatever the palette: a
+    // cache filling, not a colour. That run is worked unlooked at, so that
+    // every painting compared is drawn with the caches warm.
+    {
+        PaintedRun warmUp = makeRun_();
+        QVERIFY(showActive(*warmUp.form));
+        for (const PaintedStep& step : warmUp.steps) {
+            step.act();
+            painting(*warmUp.form);
+        }
+    }
     PaintedRun run = makeRun_();
     QVERIFY(showActive(*run.form));
     for (const PaintedStep& step : run.steps) {
