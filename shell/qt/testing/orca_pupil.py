@@ -406,6 +406,7 @@ def main():
                                    f"{binary})")
     report = []
     progress = {"at": "the start of the session"}
+    failure = None
     code = 0
     try:
         session.start()
@@ -413,20 +414,19 @@ def main():
         print(f"{version}, {program}")
         run_pupil(session, binary, args.announces, report, progress)
     except SetupError as error:
-        print(f"orca_pupil: cannot run the screen reader: {error}", file=sys.stderr)
-        code = 2
+        failure, code = f"cannot run the screen reader: {error}", 2
     except SessionEnded as error:
-        print(f"orca_pupil: {error}, at «{progress['at']}»", file=sys.stderr)
-        code = 1 if error.name == program else 2
+        failure, code = f"{error}, at «{progress['at']}»", 1 if error.name == program else 2
     except StepFailure as error:
-        print(f"orca_pupil: {error}", file=sys.stderr)
-        code = 1
+        failure, code = str(error), 1
     finally:
         session.stop()
     for name, said in report:
         print(f"{name}: " + " | ".join(said))
-    if code != 0:
-        print(f"orca_pupil: the session's logs are in {work}", file=sys.stderr)
+    if failure is not None:
+        sys.stdout.flush()
+        print(f"orca_pupil: {failure}\norca_pupil: the session's logs are in {work}",
+              file=sys.stderr)
     elif not args.keep:
         shutil.rmtree(work, ignore_errors=True)
     return code

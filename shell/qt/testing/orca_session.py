@@ -232,7 +232,7 @@ def describe(pid):
     line = process_line(pid)
     if line is None:
         return f"process {pid}, gone"
-    command = line[2]
+    command = " ".join(line[2].split())
     command = command if len(command) < 120 else command[:117] + "..."
     return f"process {pid} ({command or 'no command line'})"
 
