@@ -115,37 +115,57 @@ def heard_control(said, names):
 
 
 @dataclass(frozen=True)
-class Asks:
-    """What an answer field holds: coefficient a, b or c (index 0 to 2), or a
-    root (index 0 or 1, either root in either field) as a whole number or as
-    the numerator or denominator of its fraction in lowest terms."""
+class Problem:
+    """The equation heard, as an answer reads it: its coefficients, and its
+    roots in the order the answer gives them (order[i] is the root that the
+    fields of root i take). Either root may go in either root's fields."""
 
-    quantity: str
-    index: int
-    part: str = ""
+    a: int
+    b: int
+    c: int
+    order: tuple = (0, 1)
+    # Whether a field for a whole root refuses a root that is a fraction; an
+    # answer meant to be wrong types its numerator there.
+    whole_only: bool = True
+
+    def coefficient(self, letter):
+        return {"a": self.a, "b": self.b, "c": self.c}[letter]
+
+    def root(self, index):
+        """The root, a fraction in lowest terms."""
+        return rational_roots(self.a, self.b, self.c)[self.order[index]]
+
+    def whole_root(self, index):
+        """The root as a whole number, or None where it is not one."""
+        root = self.root(index)
+        if root.denominator != 1 and self.whole_only:
+            return None
+        return root.numerator
 
 
 ORDINAL = {"первый": 0, "второй": 1, "первого": 0, "второго": 1}
-PART = {"числитель": "numerator", "знаменатель": "denominator"}
 
 # What the pupil understands of an answer field's accessible name, as a pupil
-# who hears it would. A program whose fields ask for something else teaches
-# the pupil its words here.
+# who hears it would: the value the field asks for, or None where the field
+# cannot hold it. A program whose fields ask for something else teaches the
+# pupil its words here, one row each.
 FIELD_NAMES = [
     (re.compile(r"коэффициент ([abc])"),
-     lambda m: Asks("coefficient", "abc".index(m[1]))),
+     lambda m, problem: problem.coefficient(m[1])),
     (re.compile(r"(первый|второй) корень(?:, целое число)?"),
-     lambda m: Asks("root", ORDINAL[m[1]], "whole")),
-    (re.compile(r"(числитель|знаменатель) (первого|второго) корня"),
-     lambda m: Asks("root", ORDINAL[m[2]], PART[m[1]])),
+     lambda m, problem: problem.whole_root(ORDINAL[m[1]])),
+    (re.compile(r"числитель (первого|второго) корня"),
+     lambda m, problem: problem.root(ORDINAL[m[1]]).numerator),
+    (re.compile(r"знаменатель (первого|второго) корня"),
+     lambda m, problem: problem.root(ORDINAL[m[1]]).denominator),
 ]
 
 
-def asks(name):
-    for pattern, meaning in FIELD_NAMES:
+def asked_value(name, problem):
+    for pattern, value in FIELD_NAMES:
         found = pattern.fullmatch(name)
         if found:
-            return meaning(found)
+            return value(found, problem)
     raise StepFailure(f"the pupil does not know what the field «{name}» asks for "
                       "(the words it knows are FIELD_NAMES in orca_pupil.py)")
 
@@ -158,27 +178,11 @@ def rational_roots(a, b, c):
 
 
 def answer_values(fields, equation, order, whole_only=True):
-    """The value of each field for the equation, with the roots in this order
-    (order[i] is the root that root field i takes); None where a field for a
-    whole number would take a fraction and whole_only is set."""
-    a, b, c = coefficients(equation)
-    meanings = {name: asks(name) for name in fields}
-    roots = None
-    if any(meaning.quantity == "root" for meaning in meanings.values()):
-        roots = rational_roots(a, b, c)
-    values = {}
-    for name, meaning in meanings.items():
-        if meaning.quantity == "coefficient":
-            values[name] = (a, b, c)[meaning.index]
-            continue
-        root = roots[order[meaning.index]]
-        if meaning.part == "whole":
-            if whole_only and root.denominator != 1:
-                return None
-            values[name] = root.numerator
-        else:
-            values[name] = getattr(root, meaning.part)
-    return values
+    """The value of each field for the equation heard, with the roots in this
+    order; None where a field cannot hold its value."""
+    problem = Problem(*coefficients(equation), order, whole_only)
+    values = {name: asked_value(name, problem) for name in fields}
+    return None if None in values.values() else values
 
 
 def right_answer(fields, equation):
@@ -196,6 +200,8 @@ def wrong_answer(fields, first, equation):
     """An answer in every field that is right but for the first field's value,
     which is 100 too big."""
     values = answer_values(fields, equation, (0, 1), whole_only=False)
+    if values is None:
+        raise StepFailure(f"the pupil finds no answer to type into {fields}")
     values[first] += 100
     return values
 
