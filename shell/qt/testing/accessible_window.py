@@ -85,9 +85,14 @@ class AccessibleWindow:
                          f"within {timeout:.0f} s")
 
     def snapshot(self):
-        """What the window shows now."""
+        """What the window shows now; a SetupError where the window does not
+        answer."""
+        from gi.repository import GLib
         text_boxes, buttons = [], []
-        self._collect(self.app, text_boxes, buttons)
+        try:
+            self._collect(self.app, text_boxes, buttons)
+        except GLib.Error as error:
+            raise SetupError(f"the window could not be read through AT-SPI: {error}") from error
         return Snapshot(tuple(text_boxes), tuple(buttons))
 
     def _collect(self, node, text_boxes, buttons):

@@ -250,22 +250,32 @@ class Pupil:
     AT-SPI where a pupil would look around with Orca: which fields there are
     to fill, and where the focus is."""
 
-    def __init__(self, keyboard, window):
+    def __init__(self, session, keyboard, window):
+        self.session = session
         self.keyboard = keyboard
         self.window = window
 
+    def look(self):
+        """The window as it is now. Where it cannot be read because a process
+        of the session ended, that process is named."""
+        try:
+            return self.window.snapshot()
+        except SetupError:
+            self.session.check()
+            raise
+
     def answer_fields(self):
-        return [field.name for field in self.window.snapshot().answer_fields()]
+        return [field.name for field in self.look().answer_fields()]
 
     def ways_of_answering(self):
         """The window's own buttons beside the shell's, shown and enabled."""
-        return [button.name for button in self.window.snapshot().buttons
+        return [button.name for button in self.look().buttons
                 if button.shown and button.enabled
                 and button.name not in (START_NAME, CHECK_NAME, NEXT_NAME)]
 
     def focused_field(self, step):
         """The answer field that has the focus, where the answer begins."""
-        snapshot = self.window.snapshot()
+        snapshot = self.look()
         focused = snapshot.focused()
         if focused is None or focused not in snapshot.answer_fields():
             where = "nothing" if focused is None else f"«{focused.name}»"
@@ -273,7 +283,7 @@ class Pupil:
         return focused.name
 
     def tab_to(self, name):
-        names = self.window.snapshot().names()
+        names = self.look().names()
         for _ in range(TAB_TRIES):
             said = self.keyboard.press("Tab", lambda said: len(said) > 1, PASSING_QUIET)
             if heard_control(said, names) == name:
@@ -284,7 +294,7 @@ class Pupil:
         """Types each value into its field: the first where the focus is, each
         other one once Tab has led to it, which the pupil knows by hearing the
         field's name."""
-        names = self.window.snapshot().names()
+        names = self.look().names()
         left = dict(values)
         self.keyboard.type(str(left.pop(first)))
         tries = 0
@@ -333,7 +343,7 @@ def run_pupil(session, binary, announces, report, progress):
         raise SetupError(f"no window of {program} appeared")
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=session.env, check=True)
     session.settle(start, lambda said: any(u.startswith(START_NAME) for u in said))
-    pupil = Pupil(keyboard, AccessibleWindow(session.accessibility_bus, process.pid))
+    pupil = Pupil(session, keyboard, AccessibleWindow(session.accessibility_bus, process.pid))
 
     # Where Qt announces each verdict, Orca 48 says it once more after the
     # control that takes the focus.

@@ -27,8 +27,9 @@ import time
 SPEECH_TIMEOUT = 20.0
 QUIET = 1.5
 # How long a test waits for its turn at Orca: the other tests' runs, a minute
-# or so each, one after another.
-TURN_TIMEOUT = 480.0
+# or so each, one after another. With the wait for another Orca and its own
+# run it stays within the test's time limit (600 s).
+TURN_TIMEOUT = 420.0
 # How long it waits for an Orca that took no turn (the user's own, or one of
 # a test that predates the turns) to end.
 OTHER_ORCA_TIMEOUT = 60.0
@@ -178,10 +179,11 @@ class OrcaTurn:
 
     def __init__(self, holder):
         self.holder = holder
-        self.path = os.path.join(runtime_folder(), self.FILE_NAME)
+        self.path = None
         self._fd = None
 
     def take(self, timeout=TURN_TIMEOUT):
+        self.path = os.path.join(runtime_folder(), self.FILE_NAME)
         fd = os.open(self.path, os.O_RDWR | os.O_CREAT | os.O_CLOEXEC, 0o600)
         deadline = time.monotonic() + timeout
         told = False
