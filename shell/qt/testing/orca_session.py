@@ -348,7 +348,7 @@ class Session:
         process.wait()
         with self._ended_lock:
             if not self._stopping and self._ended is None:
-                self._ended = (name, f"{what} (process {process.pid}) "
+                self._ended = (name, f"{what}, process {process.pid}, "
                                      f"{how_it_ended(process.returncode)}")
 
     def check(self):
