@@ -35,8 +35,8 @@ set(DRILL_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 # sources given as SOURCES, and tests/ with the program's own tests. Makes
 # <name>_core, the drill and its window table in standard C++ on the shell
 # core; the executable <name> in bin/ with its window icon compiled in; with
-# the tests, the window checks (<name>.window_design, <name>.high_dpi) and the
-# folder tests/. The program is recorded in the global property
+# the tests, the window checks (<name>.window_design, <name>.high_dpi), the
+# program worked under the real Orca (<name>.orca) and the folder tests/. The program is recorded in the global property
 # DRILL_BUILT_PROGRAMS, its desktop id and icon in the target properties
 # DRILL_APP_ID and DRILL_ICON, which reliability/, benchmarks/ and packaging/
 # read.
@@ -61,6 +61,7 @@ function(drill_add_program name)
 
     if(BUILD_TESTING)
         drill_add_window_checks(${name})
+        drill_add_orca_test(${name})
         add_subdirectory(tests)
     endif()
 endfunction()

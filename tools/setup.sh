@@ -113,8 +113,9 @@ if $with_tests; then
         locales
         # <program>.orca: the screen reader under a virtual X server, with
         # its own session bus (dbus-daemon, dbus-send) and accessibility bus,
-        # the keyboard the pupil types on, the test's Python and pgrep, by
-        # which Orca and the test see another Orca running
+        # the keyboard the pupil types on, the test's Python with the AT-SPI
+        # bindings it reads the window through, and pgrep, by which Orca and
+        # the test see another Orca running
         orca
         xvfb
         xdotool
@@ -122,6 +123,8 @@ if $with_tests; then
         dbus-bin
         at-spi2-core
         python3
+        python3-gi
+        gir1.2-atspi-2.0
         procps
         # <program>.desktop_theme: Qt's GTK platform theme, through which
         # GNOME's dark style reaches Qt programs, on the same virtual X server

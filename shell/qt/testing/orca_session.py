@@ -1,0 +1,496 @@
+# SPDX-License-Identifier: MIT
+"""A screen reader's session of its own: a virtual X server, a private D-Bus
+session bus, the accessibility bus and the real Orca, each started here and
+ended here, in a work folder that stands in for the user's home.
+
+Orca has no speech server here, so it writes every utterance to its debug
+file, which it writes line by line (LINE_BUFFERED_ORCA), so each utterance can
+be read as soon as it is said.
+
+Orca runs once per user, so the sessions of all tests of this user take turns
+(OrcaTurn). Every process started here is waited for as soon as it ends, so
+none lingers as a zombie, and whatever waits on the session stops at once,
+naming the process that ended (SessionEnded)."""
+
+import fcntl
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import threading
+import time
+
+# How long Orca may take over one press before it has said all it will, and
+# how long it must stay silent to count as done.
+SPEECH_TIMEOUT = 20.0
+QUIET = 1.5
+# How long a test waits for its turn at Orca: the other tests' runs, a minute
+# or so each, one after another. With the wait for another Orca and its own
+# run it stays within the test's time limit (600 s).
+TURN_TIMEOUT = 420.0
+# How long it waits for an Orca that took no turn (the user's own, or one of
+# a test that predates the turns) to end.
+OTHER_ORCA_TIMEOUT = 60.0
+
+
+class SetupError(Exception):
+    """The session could not be set up."""
+
+
+class SessionEnded(Exception):
+    """A process of the session ended while the test went on."""
+
+    def __init__(self, name, message):
+        super().__init__(message)
+        self.name = name
+
+
+# ---------------------------------------------------------------- Orca's words
+
+
+class DebugLog:
+    """Orca's debug file, read line by line as Orca writes it."""
+
+    def __init__(self, path):
+        self.path = path
+        open(path, "wb").close()
+        self.lines = []
+        self.last_speech = time.monotonic()
+        self._lock = threading.Lock()
+        self._stop = threading.Event()
+        self._thread = threading.Thread(target=self._read, daemon=True)
+        self._thread.start()
+
+    def _read(self):
+        pending = b""
+        with open(self.path, "rb") as log:
+            while True:
+                chunk = log.read(65536)
+                if not chunk:
+                    if self._stop.is_set():
+                        return
+                    time.sleep(0.05)
+                    continue
+                pending += chunk
+                *complete, pending = pending.split(b"\n")
+                with self._lock:
+                    for raw in complete:
+                        line = raw.decode("utf-8", "replace")
+                        self.lines.append(line)
+                        if SPEECH.search(line):
+                            self.last_speech = time.monotonic()
+
+    def count(self):
+        with self._lock:
+            return len(self.lines)
+
+    def since(self, start):
+        with self._lock:
+            return list(self.lines[start:])
+
+    def silent_since(self, moment):
+        """How long Orca has said nothing, counted from moment at the
+        earliest. The window's clock keeps the log itself busy, so only speech
+        counts."""
+        with self._lock:
+            return time.monotonic() - max(moment, self.last_speech)
+
+    def close(self):
+        self._stop.set()
+        self._thread.join(timeout=5)
+
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:\{.*\})?(?: voice=\S+)?$")
+
+
+def utterances(lines):
+    """What Orca said in these debug lines, in order."""
+    said = []
+    for line in lines:
+        found = SPEECH.search(line)
+        if found:
+            said.append(found.group(1))
+    return said
+
+
+# Orca opens its debug file with Python's block buffering, so what it wrote
+# last could lie in its buffer for a long while. Orca is run as installed, by
+# its own interpreter, with only that one file opened line-buffered.
+LINE_BUFFERED_ORCA = """
+import builtins, runpy, sys
+debug_file = sys.argv[sys.argv.index("--debug-file") + 1]
+real_open = builtins.open
+def open_debug_file_line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == debug_file and "w" in mode:
+        buffering = 1
+    return real_open(file, mode, buffering, *args, **kwargs)
+builtins.open = open_debug_file_line_buffered
+sys.argv = sys.argv[1:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+"""
+
+
+def orca_command(*arguments):
+    """Orca's command line, run by the interpreter its script names."""
+    orca = shutil.which("orca")
+    if orca is None:
+        raise SetupError("orca is not installed (tools/setup.sh --test installs it)")
+    with open(orca, "rb") as script:
+        first = script.readline().decode(errors="replace")
+    interpreter = first[2:].split() if first.startswith("#!") else ["python3"]
+    return [*interpreter, "-c", LINE_BUFFERED_ORCA, orca, *arguments]
+
+
+# ---------------------------------------------------------------- taking turns
+
+
+def runtime_folder():
+    """The user's runtime folder, where every test of this user finds the same
+    lock: /run/user/UID where the system keeps one, else $XDG_RUNTIME_DIR, else
+    a folder of the user's own under /tmp."""
+    uid = os.getuid()
+    for candidate in (f"/run/user/{uid}", os.environ.get("XDG_RUNTIME_DIR")):
+        if candidate and os.path.isdir(candidate) and os.stat(candidate).st_uid == uid:
+            return candidate
+    fallback = f"/tmp/drill-orca-{uid}"
+    try:
+        os.mkdir(fallback, 0o700)
+    except FileExistsError:
+        pass
+    status = os.lstat(fallback)
+    # Anyone may make a folder in /tmp: one that is not this user's alone is
+    # not used.
+    if not os.path.isdir(fallback) or os.path.islink(fallback) or status.st_uid != uid \
+            or status.st_mode & 0o077:
+        raise SetupError(f"{fallback} is not a folder of this user's alone")
+    return fallback
+
+
+class OrcaTurn:
+    """This user's turn at Orca: an exclusive lock (flock) on one file in the
+    runtime folder, held from before Orca starts until it has ended and been
+    waited for. Two tests that start at the same moment take turns, and the
+    kernel gives the lock back when its holder ends, however it ends, so a
+    test that died never makes another wait."""
+
+    FILE_NAME = "drill-orca-test.lock"
+
+    def __init__(self, holder):
+        self.holder = holder
+        self.path = None
+        self._fd = None
+
+    def take(self, timeout=TURN_TIMEOUT):
+        self.path = os.path.join(runtime_folder(), self.FILE_NAME)
+        fd = os.open(self.path, os.O_RDWR | os.O_CREAT | os.O_CLOEXEC, 0o600)
+        deadline = time.monotonic() + timeout
+        told = False
+        while True:
+            try:
+                fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                break
+            except BlockingIOError:
+                other = self._read_holder(fd)
+                if time.monotonic() > deadline:
+                    os.close(fd)
+                    raise SetupError(f"the turn at Orca ({self.path}) was still held after "
+                                     f"{timeout:.0f} s by {other}") from None
+                if not told:
+                    print(f"orca_pupil: waiting for the turn at Orca, held by {other}", flush=True)
+                    told = True
+                time.sleep(0.2)
+        os.ftruncate(fd, 0)
+        os.pwrite(fd, self.holder.encode(), 0)
+        self._fd = fd
+
+    @staticmethod
+    def _read_holder(fd):
+        return os.pread(fd, 4096, 0).decode(errors="replace").strip() or "a test that is starting"
+
+    def give_back(self):
+        if self._fd is not None:
+            os.ftruncate(self._fd, 0)
+            os.close(self._fd)
+            self._fd = None
+
+
+def process_line(pid):
+    """A process's state (R, S, Z...), parent and command line, as /proc has
+    them, or None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            # The command's name, in parentheses, may hold spaces.
+            fields = stat.read().rsplit(")", 1)[1].split()
+        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+            command = cmdline.read().replace(b"\0", b" ").decode(errors="replace").strip()
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return None
+    return fields[0], int(fields[1]), command
+
+
+def describe(pid):
+    line = process_line(pid)
+    if line is None:
+        return f"process {pid}, gone"
+    command = " ".join(line[2].split())
+    command = command if len(command) < 120 else command[:117] + "..."
+    return f"process {pid} ({command or 'no command line'})"
+
+
+def other_orcas():
+    """This user's Orcas, as Orca itself looks for them (pgrep -x orca): each
+    process id with its state, parent and command line."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           capture_output=True, text=True).stdout.split()
+    orcas = []
+    for pid in map(int, found):
+        line = process_line(pid)
+        if line is not None:
+            orcas.append((pid, *line))
+    return orcas
+
+
+def wait_for_no_other_orca(timeout=OTHER_ORCA_TIMEOUT):
+    """Orca will not start beside another of this user's, not even beside a
+    zombie, which pgrep finds too. A zombie ends only when its parent waits for
+    it, so there is no point in waiting: the test fails at once and names the
+    parent. A live Orca that holds no turn may be ending; it is given a
+    while."""
+    deadline = time.monotonic() + timeout
+    told = False
+    while True:
+        orcas = other_orcas()
+        if not orcas:
+            return
+        for pid, state, parent, _ in orcas:
+            if state == "Z":
+                raise SetupError(f"Orca will not start beside the zombie Orca (process {pid}), "
+                                 f"which its parent, {describe(parent)}, has not waited for; "
+                                 "it goes once that parent ends")
+        pid, _, parent, _ = orcas[0]
+        if time.monotonic() > deadline:
+            raise SetupError(f"another Orca of this user, {describe(pid)}, started by "
+                             f"{describe(parent)}, was still running after {timeout:.0f} s; "
+                             "Orca runs once per user")
+        if not told:
+            print(f"orca_pupil: waiting for another Orca of this user to end: {describe(pid)}",
+                  flush=True)
+            told = True
+        time.sleep(0.5)
+
+
+# ---------------------------------------------------------------- the session
+
+
+def how_it_ended(returncode):
+    if returncode < 0:
+        try:
+            return f"was killed by {signal.Signals(-returncode).name}"
+        except ValueError:
+            return f"was killed by signal {-returncode}"
+    return f"ended with exit status {returncode}"
+
+
+class Session:
+    """Xvfb, a D-Bus session bus, the accessibility bus and Orca, in a work
+    folder that stands in for the user's home, so nothing of the user's own
+    settings is read or written."""
+
+    def __init__(self, work, holder):
+        self.work = work
+        self.processes = []
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": os.path.join(work, "home"),
+            "XDG_CONFIG_HOME": os.path.join(work, "home", ".config"),
+            "XDG_DATA_HOME": os.path.join(work, "home", ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(work, "home", ".cache"),
+            "XDG_STATE_HOME": os.path.join(work, "home", ".local", "state"),
+            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+        }
+        for key in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+            os.makedirs(self.env[key], exist_ok=True)
+        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)
+        self.log = None
+        self.accessibility_bus = None
+        self.turn = OrcaTurn(holder)
+        self._ended = None
+        self._ended_lock = threading.Lock()
+        self._stopping = False
+
+    def spawn(self, name, argv, what=None, **kwargs):
+        """Starts a process of the session, its output in work/name.log. It
+        is waited for the moment it ends; if it ends before the session is
+        stopped, the session has ended (check)."""
+        if shutil.which(argv[0]) is None and not os.path.exists(argv[0]):
+            raise SetupError(f"{argv[0]} is not installed (tools/setup.sh --test installs it)")
+        with open(os.path.join(self.work, name + ".log"), "wb") as out:
+            process = subprocess.Popen(
+                argv,
+                env=kwargs.pop("env", self.env),
+                stdin=subprocess.DEVNULL,
+                stdout=kwargs.pop("stdout", out),
+                stderr=out,
+                start_new_session=True,
+                **kwargs,
+            )
+        self.processes.append((name, process))
+        threading.Thread(target=self._watch, args=(name, what or name, process),
+                         daemon=True).start()
+        return process
+
+    def _watch(self, name, what, process):
+        process.wait()
+        with self._ended_lock:
+            if not self._stopping and self._ended is None:
+                self._ended = (name, f"{what}, process {process.pid}, "
+                                     f"{how_it_ended(process.returncode)}")
+
+    def check(self):
+        """Raises SessionEnded if a process of the session has ended."""
+        with self._ended_lock:
+            ended = self._ended
+        if ended is not None:
+            raise SessionEnded(*ended)
+
+    def printed(self, name):
+        """What a process started here printed, for a message."""
+        with open(os.path.join(self.work, name + ".log"), errors="replace") as out:
+            return out.read().strip() or "it printed nothing"
+
+    def _read_line_from(self, fd, name, what, timeout=20.0):
+        """The first line a process started here writes to fd."""
+        deadline = time.monotonic() + timeout
+        data = b""
+        while b"\n" not in data:
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise SetupError(f"{what} did not start within {timeout:.0f} s: "
+                                 + self.printed(name))
+
+            ready, _, _ = select.select([fd], [], [], remaining)
+            if not ready:
+                continue
+            chunk = os.read(fd, 4096)
+            if not chunk:
+                raise SetupError(f"{what} ended before it started: " + self.printed(name))
+            data += chunk
+        return data.split(b"\n")[0].decode().strip()
+
+    def start(self):
+        # The X server picks a free display and says which.
+        read_fd, write_fd = os.pipe()
+        self.spawn(
+            "xvfb",
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            what="the X server (Xvfb)",
+            pass_fds=(write_fd,),
+        )
+        os.close(write_fd)
+        display = self._read_line_from(read_fd, "xvfb", "The X server (Xvfb)")
+        os.close(read_fd)
+        self.env["DISPLAY"] = ":" + display
+
+        read_fd, write_fd = os.pipe()
+        self.spawn(
+            "dbus",
+            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_fd}"],
+            what="the D-Bus session bus (dbus-daemon)",
+            pass_fds=(write_fd,),
+        )
+        os.close(write_fd)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line_from(read_fd, "dbus", "The D-Bus session bus")
+        os.close(read_fd)
+
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        self.spawn("at-spi-bus", [launcher, "--launch-immediately"],
+                   what="the accessibility bus (at-spi-bus-launcher)")
+        self.accessibility_bus = self._wait_for_accessibility_bus()
+        self.check()
+
+        self.turn.take()
+        wait_for_no_other_orca()
+        self._start_orca()
+
+    def _start_orca(self):
+        orca_env = dict(self.env)
+        # No speech server answers there, so Orca only writes what it would say.
+        orca_env["SPEECHD_ADDRESS"] = "unix_socket:" + os.path.join(self.work, "no-speech-server")
+        prefs = os.path.join(self.work, "orca-prefs")
+        os.makedirs(prefs, exist_ok=True)
+        self.log = DebugLog(os.path.join(self.work, "orca-debug.out"))
+        orca = self.spawn("orca", orca_command("-u", prefs, "--debug-file", self.log.path),
+                          what="Orca", env=orca_env)
+        deadline = time.monotonic() + 60.0
+        while time.monotonic() < deadline and orca.poll() is None:
+            if any("Screen reader on." in u for u in utterances(self.log.since(0))):
+                return
+            time.sleep(0.1)
+        ended = "" if orca.poll() is None else f" ({how_it_ended(orca.returncode)})"
+        raise SetupError(f"Orca did not say \"Screen reader on.\"{ended}: " + self.printed("orca"))
+
+    def _wait_for_accessibility_bus(self):
+        """The accessibility bus's address, once its launcher gives it."""
+        deadline = time.monotonic() + 20.0
+        while time.monotonic() < deadline:
+            reply = subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                 "org.a11y.Bus.GetAddress"],
+                env=self.env, capture_output=True, text=True)
+            address = re.search(r'string "(unix:[^"]*)"', reply.stdout)
+            if reply.returncode == 0 and address:
+                return address.group(1)
+            time.sleep(0.2)
+        raise SetupError("the accessibility bus (at-spi-bus-launcher) did not start within 20 s: "
+                         + self.printed("at-spi-bus"))
+
+    def wait_for_speech(self, done, timeout, start=0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            self.check()
+            if done(utterances(self.log.since(start))):
+                return True
+            time.sleep(0.1)
+        return False
+
+    def settle(self, start, awaited=None, quiet=QUIET, timeout=SPEECH_TIMEOUT):
+        """Waits until Orca has said what is awaited, if anything, and has then
+        stayed silent for a while; gives back what it said since start. A busy
+        machine may delay the speech, never the other way round."""
+        began = time.monotonic()
+        deadline = began + timeout
+        if awaited is not None:
+            self.wait_for_speech(awaited, timeout, start)
+        while time.monotonic() < deadline and self.log.silent_since(began) < quiet:
+            self.check()
+            time.sleep(0.1)
+        self.check()
+        return utterances(self.log.since(start))
+
+    def stop(self):
+        # The last started ends first, each by its own process id (and its own
+        # process group, for the buses it may have started). Orca is waited
+        # for before the turn is given back.
+        with self._ended_lock:
+            self._stopping = True
+        for _, process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        self.processes.clear()
+        self.turn.give_back()
+        if self.log is not None:
+            self.log.close()
