@@ -529,6 +529,115 @@ TEST_P(DrillCycleTest, ProblemClockCountsOnlyWhileAProblemIsOpen) {
     EXPECT_FALSE(h.view.isVisible("Label15"));
 }
 
+// The problem clock in every state of the cycle. It runs from Start, and from
+// Next, until a right Check, whatever the pupil has typed or been told on the
+// way; before Start and after a right Check it stands. Each step of a problem
+// comes after two ticks, so the clock must show every tick it was given while
+// it ran, and the ticks after the step must move it only where it runs.
+enum class Opened { NotYet, ByStart, ByNext };
+
+// How far the pupil has got into the open problem, each step after the one
+// before it.
+enum class Reached { Opening, SomeFieldsFilled, CheckShown, WrongCheck, RightCheck };
+
+struct ClockCase {
+    std::string name;
+    Opened opened;
+    Reached reached;
+    CycleState state;
+    bool runs;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClockCase& clockCase) {
+    return out << clockCase.name;
+}
+
+class ProblemClockStateTest : public ::testing::TestWithParam<ClockCase> {
+protected:
+    Harness h{ProgramTexts::RaiseChanges};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryState, ProblemClockStateTest,
+    ::testing::Values(ClockCase{"BeforeStart", Opened::NotYet, Reached::Opening, CycleState::Idle,
+                                false},
+                      ClockCase{"StartNothingTyped", Opened::ByStart, Reached::Opening,
+                                CycleState::Answering, true},
+                      ClockCase{"StartSomeFieldsFilled", Opened::ByStart, Reached::SomeFieldsFilled,
+                                CycleState::Answering, true},
+                      ClockCase{"StartCheckShown", Opened::ByStart, Reached::CheckShown,
+                                CycleState::Checkable, true},
+                      ClockCase{"StartAfterWrongCheck", Opened::ByStart, Reached::WrongCheck,
+                                CycleState::Answering, true},
+                      ClockCase{"StartAfterRightCheck", Opened::ByStart, Reached::RightCheck,
+                                CycleState::Solved, false},
+                      ClockCase{"NextNothingTyped", Opened::ByNext, Reached::Opening,
+                                CycleState::Answering, true},
+                      ClockCase{"NextSomeFieldsFilled", Opened::ByNext, Reached::SomeFieldsFilled,
+                                CycleState::Answering, true},
+                      ClockCase{"NextCheckShown", Opened::ByNext, Reached::CheckShown,
+                                CycleState::Checkable, true},
+                      ClockCase{"NextAfterWrongCheck", Opened::ByNext, Reached::WrongCheck,
+                                CycleState::Answering, true},
+                      ClockCase{"NextAfterRightCheck", Opened::ByNext, Reached::RightCheck,
+                                CycleState::Solved, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(ProblemClockStateTest, RunsFromStartOrNextUntilARightCheck) {
+    const ClockCase& c = GetParam();
+    h.cycle.load(kSeed);
+    h.ticks(4);
+    if (c.opened == Opened::ByNext) {
+        // A first problem solved in 9 ticks, and 3 more while it stands solved,
+        // none of which the next problem's clock may keep.
+        h.cycle.click("Command2");
+        h.ticks(9);
+        h.typeAnswer("1", "2", "3");
+        h.cycle.click("Command1");
+        h.ticks(3);
+        h.cycle.click("Command3");
+        ASSERT_EQ(h.view.getCaption("Label18"), "09") << "the first problem's time, in the total";
+    } else if (c.opened == Opened::ByStart) {
+        h.cycle.click("Command2");
+    }
+
+    // The steps of the problem up to the one this case stops at.
+    int counted = 0;
+    const std::array<std::pair<Reached, std::function<void()>>, 4> steps = {{
+        {Reached::SomeFieldsFilled, [this] { EXPECT_TRUE(h.type("Text5", "2")); }},
+        {Reached::CheckShown,
+         [this] {
+             EXPECT_TRUE(h.type("Text4", "1"));
+             EXPECT_TRUE(h.type("Text6", "4"));
+         }},
+        {Reached::WrongCheck, [this] { h.cycle.click("Command1"); }},
+        {Reached::RightCheck,
+         [this] {
+             h.typeAnswer("1", "2", "3");
+             h.cycle.click("Command1");
+         }},
+    }};
+    for (const auto& [step, act] : steps) {
+        if (step > c.reached) {
+            break;
+        }
+        h.ticks(2);
+        counted += 2;
+        act();
+    }
+    ASSERT_EQ(h.cycle.state(), c.state);
+    EXPECT_EQ(h.view.isVisible("Command1"), c.state == CycleState::Checkable);
+    const int shown = c.opened == Opened::NotYet ? 0 : counted;
+    EXPECT_EQ(h.program.problemClock().seconds(), shown);
+    EXPECT_EQ(h.view.timerEnabled(), c.runs) << "Timer1";
+
+    h.ticks(5);
+    const int after = shown + (c.runs ? 5 : 0);
+    EXPECT_EQ(h.program.problemClock().seconds(), after);
+    EXPECT_EQ(h.view.getCaption("Label13"), (after < 10 ? "0" : "") + std::to_string(after));
+    EXPECT_EQ(h.program.problemClock().minutes(), 0);
+}
+
 TEST_P(DrillCycleTest, ClicksOnTheDrillsOwnButtonsGoToTheDrill) {
     h.cycle.load(kSeed);
     h.clearLogs();
