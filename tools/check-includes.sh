@@ -27,7 +27,7 @@ if [[ ! -f $commands ]]; then
     exit 2
 fi
 
-tools/setup.sh --test
+tools/setup.sh --check iwyu python3 || exit 2
 
 # Sources of the project only: the resources and moc files the build makes are
 # not ours to fix. Files that include Qt are left out: Qt's macros and inline
