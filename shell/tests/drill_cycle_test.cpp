@@ -989,10 +989,9 @@ TEST_F(SpokenCycleTest, EachStepMovesTheFocusOnceToAControlThatAlreadySaysWhatIs
     EXPECT_EQ(view.control("Command3").description, "") << "Next takes its verdict away";
 }
 
-// Orca 43 takes a change of the text in the field that has the focus by the
-// time it reads it for the focus arriving there, silently, and then says
-// nothing when the focus does arrive. So no step changes the text of the field
-// the focus is going to, before the focus is there.
+// Orca 43 says nothing of a focus arriving in a field whose text has just
+// changed (DESIGN.md, "Why everything spoken travels with the focus"), so no
+// step changes the text of the field the focus is going to before it is there.
 TEST_F(SpokenCycleTest, NoStepChangesTheTextOfTheFieldTheFocusGoesToBeforeItIsThere) {
     struct Step {
         const char* step;
