@@ -557,31 +557,38 @@ protected:
     Harness h{ProgramTexts::RaiseChanges};
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryState, ProblemClockStateTest,
-    ::testing::Values(ClockCase{"BeforeStart", Opened::NotYet, Reached::Opening, CycleState::Idle,
-                                false},
-                      ClockCase{"StartNothingTyped", Opened::ByStart, Reached::Opening,
-                                CycleState::Answering, true},
-                      ClockCase{"StartSomeFieldsFilled", Opened::ByStart, Reached::SomeFieldsFilled,
-                                CycleState::Answering, true},
-                      ClockCase{"StartCheckShown", Opened::ByStart, Reached::CheckShown,
-                                CycleState::Checkable, true},
-                      ClockCase{"StartAfterWrongCheck", Opened::ByStart, Reached::WrongCheck,
-                                CycleState::Answering, true},
-                      ClockCase{"StartAfterRightCheck", Opened::ByStart, Reached::RightCheck,
-                                CycleState::Solved, false},
-                      ClockCase{"NextNothingTyped", Opened::ByNext, Reached::Opening,
-                                CycleState::Answering, true},
-                      ClockCase{"NextSomeFieldsFilled", Opened::ByNext, Reached::SomeFieldsFilled,
-                                CycleState::Answering, true},
-                      ClockCase{"NextCheckShown", Opened::ByNext, Reached::CheckShown,
-                                CycleState::Checkable, true},
-                      ClockCase{"NextAfterWrongCheck", Opened::ByNext, Reached::WrongCheck,
-                                CycleState::Answering, true},
-                      ClockCase{"NextAfterRightCheck", Opened::ByNext, Reached::RightCheck,
-                                CycleState::Solved, false}),
-    [](const auto& info) { return info.param.name; });
+// The states of a problem, each with the cycle's state and whether the clock
+// runs there; every one is reached from Start and from Next alike.
+struct ProblemStage {
+    const char* name;
+    Reached reached;
+    CycleState state;
+    bool runs;
+};
+
+constexpr std::array<ProblemStage, 5> kProblemStages = {{
+    {"NothingTyped", Reached::Opening, CycleState::Answering, true},
+    {"SomeFieldsFilled", Reached::SomeFieldsFilled, CycleState::Answering, true},
+    {"CheckShown", Reached::CheckShown, CycleState::Checkable, true},
+    {"AfterWrongCheck", Reached::WrongCheck, CycleState::Answering, true},
+    {"AfterRightCheck", Reached::RightCheck, CycleState::Solved, false},
+}};
+
+std::vector<ClockCase> clockCases() {
+    std::vector<ClockCase> cases = {
+        {"BeforeStart", Opened::NotYet, Reached::Opening, CycleState::Idle, false}};
+    for (const auto& [opened, prefix] :
+         {std::pair{Opened::ByStart, "Start"}, std::pair{Opened::ByNext, "Next"}}) {
+        for (const ProblemStage& stage : kProblemStages) {
+            cases.push_back(
+                {std::string(prefix) + stage.name, opened, stage.reached, stage.state, stage.runs});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, ProblemClockStateTest, ::testing::ValuesIn(clockCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(ProblemClockStateTest, RunsFromStartOrNextUntilARightCheck) {
     const ClockCase& c = GetParam();
