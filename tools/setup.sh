@@ -83,7 +83,7 @@ read_lists() {
 # offers. Without package lists (a fresh machine, or lists cleaned away) the
 # archive seems to offer nothing, not even apt itself, so they are read first.
 # A check reads no lists: it takes the first name installed or offered as apt
-# last read it.
+# last read it, or else the first.
 choose() {
     local name
     if ! $check_only && ! offered apt; then
@@ -95,6 +95,11 @@ choose() {
             return
         fi
     done
+    # A check without lists to read names the first, as missing.
+    if $check_only; then
+        chosen=$1
+        return
+    fi
     echo "setup: the archive offers none of: $*" >&2
     exit 1
 }
