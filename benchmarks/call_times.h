@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <map>
+#include <ratio>
 #include <vector>
 
 namespace drillbench {

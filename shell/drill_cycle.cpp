@@ -175,13 +175,11 @@ void DrillCycle::setFieldsEnabled(bool enabled) {
 
 void DrillCycle::emptyFields() {
     // After a wrong answer and at Next the fields are emptied only once the
-    // focus has moved into the first of them. Emptying a field tells a screen
-    // reader that its caret moved; Orca 43 takes such a move in the field that
-    // has the focus by the time it reads it as the focus having arrived there,
-    // silently, and then says nothing when the move of the focus itself comes.
-    // The order among the fields is of no account: the window repaints only
-    // after the handler, and the change events that the emptying raises are
-    // passed over (see start()).
+    // focus has moved into the first of them: Orca 43 says nothing of a focus
+    // arriving in a field whose text has just changed (DESIGN.md, "Why
+    // everything spoken travels with the focus"). The order among the fields
+    // is of no account: the window repaints only after the handler, and the
+    // change events that the emptying raises are passed over (see start()).
     for (const std::string_view field : drill_.answerFields()) {
         view_.setText(field, "");
     }

@@ -20,7 +20,7 @@ package_name=algebra-drills
 # so a library's name may carry that suffix.
 required_depends=(fonts-liberation qt6-svg-plugins libqt6svg6 libqt6widgets6 libqt6gui6 libqt6core6)
 
-tools/setup.sh --test
+tools/setup.sh --check dpkg-dev file lintian desktop-file-utils appstream || exit 2
 
 # The flags are given on every configure, so that a directory configured
 # before is built with them too. As Debian's CMake builds do, the build type is

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Fuzzes the leading-number parse against the plain reference reading:
 # tools/fuzz-parse.sh [seconds, default 60]
-# Builds the libFuzzer target with clang in build-fuzz/ (its own tree: CMake
-# cannot mix compilers in one) and fails on any disagreement, crash or
-# sanitizer report. Inputs that fail are left in build-fuzz/findings/.
+# Builds the libFuzzer target with clang (CMake preset fuzz, into build-fuzz/:
+# a tree of its own, as CMake cannot mix compilers in one) and fails on any
+# disagreement, crash or sanitizer report. Inputs that fail are left in
+# build-fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,17 +15,10 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || [[ $seconds -eq 0 ]]; then
     exit 2
 fi
 
-tools/setup.sh --test
+tools/setup.sh --check clang libclang-rt-dev llvm || exit 2
 build="build-fuzz"
-instrument="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DDRILL_PROGRAMS="" \
-    -DBUILD_TESTING=OFF \
-    -DDRILL_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="$instrument" >/dev/null
-cmake --build "$build" --target parse_fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 # The fuzzer grows its corpus in a scratch folder, so the seeds in the
 # repository stay as they are.

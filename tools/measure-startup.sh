@@ -55,7 +55,7 @@ if [[ $build == yes ]]; then
             echo "measure-startup: $build_dir is not a configured build directory" >&2
             exit 2
         fi
-        tools/setup.sh --test
+        tools/setup.sh --check libgtest-dev libgmock-dev libbenchmark-dev || exit 2
         cmake --preset default >/dev/null
     else
         # Configured again, so that the list of programs is the sources' own.

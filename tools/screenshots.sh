@@ -2,22 +2,19 @@
 # SPDX-License-Identifier: MIT
 # Takes the screenshots in docs/screenshots from the built programs:
 #   tools/screenshots.sh [build-dir]      (default: build, the run command's)
-# Each program the build makes (build-dir/programs.txt) runs alone on a virtual X server; once its window is up, Start
-# is clicked so that the window shows a real problem, the window is captured
-# and the program is ended. The problems are drawn at random, so every run
-# gives new pictures.
+# Each program the build makes (build-dir/programs.txt) runs alone on a
+# virtual X server; once its window is up, it is given the keyboard and Enter
+# presses Start, which has the focus, so that the window shows a real problem;
+# the window is captured and the program is ended. The problems are drawn at
+# random, so every run gives new pictures. Needs Xvfb, xdotool and ImageMagick
+# (tools/setup.sh xvfb xdotool imagemagick installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${1:-build}
 out_dir=docs/screenshots
 
-# Start (Command2) is 1575 × 555 twips at 120, 6480 in all three windows;
-# 15 twips make a pixel, so its centre is here in window pixels.
-start_x=$(((120 + 1575 / 2) / 15))
-start_y=$(((6480 + 555 / 2) / 15))
-
-tools/setup.sh xvfb xdotool imagemagick
+tools/setup.sh --check xvfb xdotool imagemagick || exit 2
 
 if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
     if [[ "$build_dir" != build ]]; then
@@ -69,7 +66,10 @@ for program in "${programs[@]}"; do
     fi
     window=$(head -n 1 <<<"$window")
     sleep 1
-    xdotool mousemove --window "$window" "$start_x" "$start_y" click 1
+    # No window manager hands the keyboard to the window here, so it is given
+    # it before Enter.
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers Return
     # Let the first problem be drawn and the clock tick once.
     sleep 1.5
     import -window "$window" "$out_dir/$program.png"

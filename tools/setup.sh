@@ -4,20 +4,33 @@
 #   tools/setup.sh [--test] [package...]
 # Without --test, what building and running the programs takes (the run
 # command); with --test, also what the tests, the benchmarks, the clang build,
-# the sanitizers, the fuzzing and the package check take (the test command),
-# and the regional settings the tests read the mean mark under.
+# the sanitizers, the fuzzing, the package check and the style check take (the
+# test command), and the regional settings the tests read the mean mark under.
 # Further packages may be named. Safe to run again. When another installation
 # holds apt's lock, it waits for it (up to ten minutes) instead of failing.
+#
+#   tools/setup.sh --check [--test] [package...]
+# installs nothing: it names the packages of that choice that are missing and
+# the command that installs them, and fails if any is. The other tools check
+# so for what they need, and leave installing to the person running them.
 #
 # Made for Debian 12 and Debian 13. Where the two name a thing differently, the
 # name is chosen by what the archive offers, never by a version written here.
 set -euo pipefail
 
 with_tests=false
-if [[ ${1:-} == --test ]]; then
-    with_tests=true
+check_only=false
+while [[ ${1:-} == --* ]]; do
+    case $1 in
+        --test) with_tests=true ;;
+        --check) check_only=true ;;
+        *)
+            echo "usage: tools/setup.sh [--check] [--test] [package...]" >&2
+            exit 2
+            ;;
+    esac
     shift
-fi
+done
 
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then
@@ -69,9 +82,11 @@ read_lists() {
 # Sets chosen to the first of the names that is installed or that the archive
 # offers. Without package lists (a fresh machine, or lists cleaned away) the
 # archive seems to offer nothing, not even apt itself, so they are read first.
+# A check reads no lists: it takes the first name installed or offered as apt
+# last read it, or else the first.
 choose() {
     local name
-    if ! offered apt; then
+    if ! $check_only && ! offered apt; then
         read_lists
     fi
     for name in "$@"; do
@@ -80,6 +95,11 @@ choose() {
             return
         fi
     done
+    # A check without lists to read names the first, as missing.
+    if $check_only; then
+        chosen=$1
+        return
+    fi
     echo "setup: the archive offers none of: $*" >&2
     exit 1
 }
@@ -88,7 +108,7 @@ choose() {
 # icon engine that draws the window icons (its own package since Debian 13, in
 # the SVG library before), and the metric-compatible fonts that stand in for
 # Arial, Courier New and MS Sans Serif.
-packages=(
+run_packages=(
     cmake
     ninja-build
     g++
@@ -96,47 +116,53 @@ packages=(
     fonts-liberation
 )
 choose qt6-svg-plugins libqt6svg6
-packages+=("$chosen")
+run_packages+=("$chosen")
+test_packages=(
+    # the unit tests and the benchmarks (Qt Test comes with qt6-base-dev)
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
+    # the clang build, tools/fuzz-parse.sh (libFuzzer), readable
+    # sanitizer stacks, and the check that every file includes what it uses
+    clang
+    libclang-rt-dev
+    llvm
+    iwyu
+    # the regional settings of the mean-mark tests
+    locales
+    # <program>.orca: the screen reader under a virtual X server, with
+    # its own session bus (dbus-daemon, dbus-send) and accessibility bus,
+    # the keyboard the pupil types on, the test's Python with the AT-SPI
+    # bindings it reads the window through, and pgrep, by which Orca and
+    # the test see another Orca running
+    orca
+    xvfb
+    xdotool
+    dbus-daemon
+    dbus-bin
+    at-spi2-core
+    python3
+    python3-gi
+    gir1.2-atspi-2.0
+    procps
+    # <program>.desktop_theme: Qt's GTK platform theme, through which
+    # GNOME's dark style reaches Qt programs, on the same virtual X server
+    qt6-gtk-platformtheme
+    # tools/check-package.sh: Debian's build flags and dependency lookup,
+    # the file type test CPack runs, and the checks of the package
+    dpkg-dev
+    file
+    lintian
+    desktop-file-utils
+    appstream
+    # tools/check-style.sh: the formatting of the C++ files and the shell
+    # scripts
+    clang-format
+    shellcheck
+)
+packages=("${run_packages[@]}")
 if $with_tests; then
-    packages+=(
-        # the unit tests and the benchmarks (Qt Test comes with qt6-base-dev)
-        libgtest-dev
-        libgmock-dev
-        libbenchmark-dev
-        # the clang build, tools/fuzz-parse.sh (libFuzzer), readable
-        # sanitizer stacks, and the check that every file includes what it uses
-        clang
-        libclang-rt-dev
-        llvm
-        iwyu
-        # the regional settings of the mean-mark tests
-        locales
-        # <program>.orca: the screen reader under a virtual X server, with
-        # its own session bus (dbus-daemon, dbus-send) and accessibility bus,
-        # the keyboard the pupil types on, the test's Python with the AT-SPI
-        # bindings it reads the window through, and pgrep, by which Orca and
-        # the test see another Orca running
-        orca
-        xvfb
-        xdotool
-        dbus-daemon
-        dbus-bin
-        at-spi2-core
-        python3
-        python3-gi
-        gir1.2-atspi-2.0
-        procps
-        # <program>.desktop_theme: Qt's GTK platform theme, through which
-        # GNOME's dark style reaches Qt programs, on the same virtual X server
-        qt6-gtk-platformtheme
-        # tools/check-package.sh: Debian's build flags and dependency lookup,
-        # the file type test CPack runs, and the checks of the package
-        dpkg-dev
-        file
-        lintian
-        desktop-file-utils
-        appstream
-    )
+    packages+=("${test_packages[@]}")
 fi
 if [[ $# -gt 0 ]]; then
     packages+=("$@")
@@ -148,6 +174,26 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+
+if $check_only; then
+    if [[ ${#missing[@]} -eq 0 ]]; then
+        exit 0
+    fi
+    # The command that installs them: --test for those of the test command,
+    # and any other by its name.
+    command=(tools/setup.sh)
+    extra=()
+    for package in "${missing[@]}"; do
+        if [[ " ${test_packages[*]} " == *" $package "* ]]; then
+            [[ ${command[*]} == *--test* ]] || command+=(--test)
+        elif [[ " ${run_packages[*]} " != *" $package "* ]]; then
+            extra+=("$package")
+        fi
+    done
+    command+=("${extra[@]}")
+    echo "setup: not installed: ${missing[*]}; ${command[*]} installs them" >&2
+    exit 1
+fi
 
 if [[ ${#missing[@]} -gt 0 ]]; then
     echo "Installing missing packages: ${missing[*]}"

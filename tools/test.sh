@@ -1,26 +1,42 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds everything and runs every test: the whole suite built with GCC
-# (build-dev/) and again with clang (build-clang/), warnings as errors in both; the
-# same suite under AddressSanitizer and UndefinedBehaviorSanitizer; a bounded
-# fuzzing run of the leading-number parse; and a check of the Debian package.
-# Between them, a check that every file includes the standard headers it uses.
+# The full check: installs what it needs, then checks the formatting and the
+# shell scripts; builds everything and runs every test with GCC (build-dev/),
+# the tests that hear the programs through the real Orca (label orca) among
+# them; builds and runs the same suite without those with clang (build-clang/),
+# warnings as errors in both; checks that every file includes the standard
+# headers it uses; runs the suite without the Orca tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes the leading-number
+# parse for a minute; and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/setup.sh --test
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-for preset in dev clang; do
-    cmake --preset "$preset"
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
-done
+jobs=$(nproc)
+
+# The formatting of the C++ files and the shell scripts, first, as it takes
+# seconds.
+tools/check-style.sh
+
+# The Orca tests start the real screen reader and take turns, minutes in all,
+# so they run once, here: what Orca hears of a window does not depend on the
+# compiler that built it, and the other tests drive the same code in the clang
+# and the sanitizer builds.
+cmake --preset dev
+cmake --build --preset dev
+ctest --preset dev --parallel "$jobs"
+
+cmake --preset clang
+cmake --build --preset clang
+ctest --preset clang --label-exclude orca --parallel "$jobs"
 
 # Every file includes the standard headers it uses, so that the next
 # standard library, which may bring in fewer through others, still builds it.
 tools/check-includes.sh build-clang
 
-# The whole suite again, built with the sanitizers, into build-asan/.
+# The whole suite again but the Orca tests, built with the sanitizers, into
+# build-asan/.
 tools/check-sanitizers.sh
 
 # The parse against its plain reference for a minute, built with clang.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_controls.h"

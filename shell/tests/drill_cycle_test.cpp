@@ -555,6 +555,122 @@ TEST_P(DrillCycleTest, ProblemClockCountsOnlyWhileAProblemIsOpen) {
     EXPECT_FALSE(h.view.isVisible(frame::kProblemMinutes));
 }
 
+// The problem clock in every state of the cycle. It runs from Start, and from
+// Next, until a right Check, whatever the pupil has typed or been told on the
+// way; before Start and after a right Check it stands. Each step of a problem
+// comes after two ticks, so the clock must show every tick it was given while
+// it ran, and the ticks after the step must move it only where it runs.
+enum class Opened { NotYet, ByStart, ByNext };
+
+// How far the pupil has got into the open problem, each step after the one
+// before it.
+enum class Reached { Opening, SomeFieldsFilled, CheckShown, WrongCheck, RightCheck };
+
+struct ClockCase {
+    std::string name;
+    Opened opened;
+    Reached reached;
+    CycleState state;
+    bool runs;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClockCase& clockCase) {
+    return out << clockCase.name;
+}
+
+class ProblemClockStateTest : public ::testing::TestWithParam<ClockCase> {
+protected:
+    Harness h{ProgramTexts::RaiseChanges};
+};
+
+// The states of a problem, each with the cycle's state and whether the clock
+// runs there; every one is reached from Start and from Next alike.
+struct ProblemStage {
+    const char* name;
+    Reached reached;
+    CycleState state;
+    bool runs;
+};
+
+constexpr std::array<ProblemStage, 5> kProblemStages = {{
+    {"NothingTyped", Reached::Opening, CycleState::Answering, true},
+    {"SomeFieldsFilled", Reached::SomeFieldsFilled, CycleState::Answering, true},
+    {"CheckShown", Reached::CheckShown, CycleState::Checkable, true},
+    {"AfterWrongCheck", Reached::WrongCheck, CycleState::Answering, true},
+    {"AfterRightCheck", Reached::RightCheck, CycleState::Solved, false},
+}};
+
+std::vector<ClockCase> clockCases() {
+    std::vector<ClockCase> cases = {
+        {"BeforeStart", Opened::NotYet, Reached::Opening, CycleState::Idle, false}};
+    for (const auto& [opened, prefix] :
+         {std::pair{Opened::ByStart, "Start"}, std::pair{Opened::ByNext, "Next"}}) {
+        for (const ProblemStage& stage : kProblemStages) {
+            cases.push_back(
+                {std::string(prefix) + stage.name, opened, stage.reached, stage.state, stage.runs});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, ProblemClockStateTest, ::testing::ValuesIn(clockCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(ProblemClockStateTest, RunsFromStartOrNextUntilARightCheck) {
+    const ClockCase& c = GetParam();
+    h.cycle.load(kSeed);
+    h.ticks(4);
+    if (c.opened == Opened::ByNext) {
+        // A first problem solved in 9 ticks, and 3 more while it stands solved,
+        // none of which the next problem's clock may keep.
+        h.cycle.click("Command2");
+        h.ticks(9);
+        h.typeAnswer("1", "2", "3");
+        h.cycle.click("Command1");
+        h.ticks(3);
+        h.cycle.click("Command3");
+        ASSERT_EQ(h.view.getCaption("Label18"), "09") << "the first problem's time, in the total";
+    } else if (c.opened == Opened::ByStart) {
+        h.cycle.click("Command2");
+    }
+
+    // The steps of the problem up to the one this case stops at.
+    int counted = 0;
+    const std::array<std::pair<Reached, std::function<void()>>, 4> steps = {{
+        {Reached::SomeFieldsFilled, [this] { EXPECT_TRUE(h.type("Text5", "2")); }},
+        {Reached::CheckShown,
+         [this] {
+             EXPECT_TRUE(h.type("Text4", "1"));
+             EXPECT_TRUE(h.type("Text6", "4"));
+         }},
+        {Reached::WrongCheck, [this] { h.cycle.click("Command1"); }},
+        {Reached::RightCheck,
+         [this] {
+             h.typeAnswer("1", "2", "3");
+             h.cycle.click("Command1");
+         }},
+    }};
+    for (const auto& [step, act] : steps) {
+        if (step > c.reached) {
+            break;
+        }
+        h.ticks(2);
+        counted += 2;
+        act();
+    }
+    ASSERT_EQ(h.cycle.state(), c.state);
+    EXPECT_EQ(h.view.isVisible("Command1"), c.state == CycleState::Checkable);
+    const int shown = c.opened == Opened::NotYet ? 0 : counted;
+    EXPECT_EQ(h.program.problemClock().seconds(), shown);
+    EXPECT_EQ(h.view.timerEnabled(), c.runs) << "Timer1";
+
+    h.ticks(5);
+    const int after = shown + (c.runs ? 5 : 0);
+    EXPECT_EQ(h.program.problemClock().seconds(), after);
+    EXPECT_EQ(h.view.getCaption("Label13"), (after < 10 ? "0" : "") + std::to_string(after));
+    EXPECT_EQ(h.program.problemClock().minutes(), 0);
+}
+
 TEST_P(DrillCycleTest, ClicksOnTheDrillsOwnButtonsGoToTheDrill) {
     h.cycle.load(kSeed);
     h.clearLogs();
@@ -908,10 +1024,9 @@ TEST_F(SpokenCycleTest, EachStepMovesTheFocusOnceToAControlThatAlreadySaysWhatIs
     EXPECT_EQ(view.control(frame::kNext).description, "") << "Next takes its verdict away";
 }
 
-// Orca 43 takes a change of the text in the field that has the focus by the
-// time it reads it for the focus arriving there, silently, and then says
-// nothing when the focus does arrive. So no step changes the text of the field
-// the focus is going to, before the focus is there.
+// Orca 43 says nothing of a focus arriving in a field whose text has just
+// changed (DESIGN.md, "Why everything spoken travels with the focus"), so no
+// step changes the text of the field the focus is going to before it is there.
 TEST_F(SpokenCycleTest, NoStepChangesTheTextOfTheFieldTheFocusGoesToBeforeItIsThere) {
     struct Step {
         const char* step;

@@ -157,8 +157,8 @@ void verifyHeardStep(QWidget& form, const Answers& answers) {
         for (std::size_t i = 0; i < moves.front(); ++i) {
             QVERIFY2(!isTextChange(events[i]) || events[i].control != focus,
                      qPrintable(focus + QStringLiteral(" changed its text or caret before the "
-                                                       "focus came, which Orca 43 takes for the "
-                                                       "focus arriving, without a word")));
+                                                       "focus came, which silences Orca 43 "
+                                                       "(DESIGN.md)")));
         }
         verifyAnnounced(form, heard);
         const QString words = expectedWords(form, heard);

@@ -11,12 +11,10 @@
 // What a pupil who cannot see the screen hears while working one problem, as
 // Orca 43 and 48 read the window (the tests <program>.orca hear the real one):
 // on a move of the focus it says the name and the description of the control
-// that takes it. It never says a change of a description: Orca 43 cannot speak
-// what Qt 6.4 sends for one. A change of text or caret in the control that
-// takes the focus, raised before the focus moves, is taken by Orca 43 for the
-// focus arriving there, silently, and the move of the focus that follows is
-// then not spoken at all. Qt's bridge passes no alert on; from Qt 6.8 on an
-// announcement is spoken wherever the focus is.
+// that takes it. It never says a change of a description, nor a focus arriving
+// in a control whose text or caret changed just before, and Qt 6.4's bridge
+// passes no alert on (DESIGN.md, "Why everything spoken travels with the
+// focus"); from Qt 6.8 on an announcement is spoken wherever the focus is.
 namespace drillqt::testing {
 
 enum class PupilStep { Start, WrongCheck, RightCheck, Next };

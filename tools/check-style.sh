@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Checks the style of the sources without changing them:
+#   tools/check-style.sh
+# every C++ file (.cpp, .h) against the project's .clang-format, as
+# clang-format -i would leave it, and every shell script (*.sh and .ci/run)
+# with shellcheck. The files are the repository's, tracked or new,
+# never a build folder's. Fails naming each file and fault; clang-format -i
+# on a file puts its formatting right.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/setup.sh --check clang-format shellcheck || exit 2
+
+# Tracked files and new ones that .gitignore does not leave out; outside a
+# clone of the repository, every file outside the build folders.
+list() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files --cached --others --exclude-standard -- "$@"
+    else
+        local patterns=()
+        for pattern in "$@"; do
+            patterns+=(-o -path "./$pattern")
+        done
+        find . \( -path './build' -o -path './build-*' \) -prune \
+            -o -type f \( -false "${patterns[@]}" \) -print | sed 's|^\./||'
+    fi
+}
+
+failed=false
+mapfile -t sources < <(list '*.cpp' '*.h' | sort)
+if ! clang-format --dry-run --Werror "${sources[@]}"; then
+    echo "check-style: these files are not formatted as .clang-format says" \
+        "(clang-format -i FILE formats one):" >&2
+    for file in "${sources[@]}"; do
+        clang-format --dry-run --Werror "$file" 2>/dev/null || echo "  $file" >&2
+    done
+    failed=true
+fi
+
+mapfile -t scripts < <(list '*.sh' '.ci/run' | sort)
+if ! shellcheck "${scripts[@]}"; then
+    echo "check-style: shellcheck finds faults in the shell scripts above" >&2
+    failed=true
+fi
+
+if $failed; then
+    exit 1
+fi
+echo "check-style: ${#sources[@]} C++ files formatted, ${#scripts[@]} shell scripts pass shellcheck"
