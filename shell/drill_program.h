@@ -22,15 +22,19 @@ namespace drill {
 template <std::derived_from<DrillProblem> Drill>
 class DrillProgram {
 public:
+    // clang-format 14 (Debian 12) and 19 (Debian 13) set a requires clause
+    // out differently, and the style check runs with both.
+    // clang-format off
     template <class... DrillArgs>
-    requires std::constructible_from<Drill, const DrillParts&, DrillArgs...> DrillProgram(
-        DrillView& view, const WindowDesign& design, std::string decimalSeparator,
-        RandomSource& random, DrillArgs&&... drillArgs)
+        requires std::constructible_from<Drill, const DrillParts&, DrillArgs...>
+    DrillProgram(DrillView& view, const WindowDesign& design, std::string decimalSeparator,
+                 RandomSource& random, DrillArgs&&... drillArgs)
         : score_(view, std::move(decimalSeparator)),
           problemClock_(view, design.problemClock, design.problemClockWrapsAtHour),
           totalClock_(view, design.totalClock),
           drill_(DrillParts{view, score_, random}, std::forward<DrillArgs>(drillArgs)...),
           cycle_(view, drill_, score_, problemClock_, totalClock_, random) {}
+    // clang-format on
 
     DrillProgram(const DrillProgram&) = delete;
     DrillProgram& operator=(const DrillProgram&) = delete;
