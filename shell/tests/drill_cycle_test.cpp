@@ -623,31 +623,32 @@ TEST_P(ProblemClockStateTest, RunsFromStartOrNextUntilARightCheck) {
     if (c.opened == Opened::ByNext) {
         // A first problem solved in 9 ticks, and 3 more while it stands solved,
         // none of which the next problem's clock may keep.
-        h.cycle.click("Command2");
+        h.cycle.click(frame::kStart);
         h.ticks(9);
         h.typeAnswer("1", "2", "3");
-        h.cycle.click("Command1");
+        h.cycle.click(frame::kCheck);
         h.ticks(3);
-        h.cycle.click("Command3");
-        ASSERT_EQ(h.view.getCaption("Label18"), "09") << "the first problem's time, in the total";
+        h.cycle.click(frame::kNext);
+        ASSERT_EQ(h.view.getCaption(frame::kTotalSeconds), "09")
+            << "the first problem's time, in the total";
     } else if (c.opened == Opened::ByStart) {
-        h.cycle.click("Command2");
+        h.cycle.click(frame::kStart);
     }
 
     // The steps of the problem up to the one this case stops at.
     int counted = 0;
     const std::array<std::pair<Reached, std::function<void()>>, 4> steps = {{
-        {Reached::SomeFieldsFilled, [this] { EXPECT_TRUE(h.type("Text5", "2")); }},
+        {Reached::SomeFieldsFilled, [this] { EXPECT_TRUE(h.type(kSecondField, "2")); }},
         {Reached::CheckShown,
          [this] {
-             EXPECT_TRUE(h.type("Text4", "1"));
-             EXPECT_TRUE(h.type("Text6", "4"));
+             EXPECT_TRUE(h.type(kFirstField, "1"));
+             EXPECT_TRUE(h.type(kThirdField, "4"));
          }},
-        {Reached::WrongCheck, [this] { h.cycle.click("Command1"); }},
+        {Reached::WrongCheck, [this] { h.cycle.click(frame::kCheck); }},
         {Reached::RightCheck,
          [this] {
              h.typeAnswer("1", "2", "3");
-             h.cycle.click("Command1");
+             h.cycle.click(frame::kCheck);
          }},
     }};
     for (const auto& [step, act] : steps) {
@@ -659,7 +660,7 @@ TEST_P(ProblemClockStateTest, RunsFromStartOrNextUntilARightCheck) {
         act();
     }
     ASSERT_EQ(h.cycle.state(), c.state);
-    EXPECT_EQ(h.view.isVisible("Command1"), c.state == CycleState::Checkable);
+    EXPECT_EQ(h.view.isVisible(frame::kCheck), c.state == CycleState::Checkable);
     const int shown = c.opened == Opened::NotYet ? 0 : counted;
     EXPECT_EQ(h.program.problemClock().seconds(), shown);
     EXPECT_EQ(h.view.timerEnabled(), c.runs) << "Timer1";
@@ -667,7 +668,8 @@ TEST_P(ProblemClockStateTest, RunsFromStartOrNextUntilARightCheck) {
     h.ticks(5);
     const int after = shown + (c.runs ? 5 : 0);
     EXPECT_EQ(h.program.problemClock().seconds(), after);
-    EXPECT_EQ(h.view.getCaption("Label13"), (after < 10 ? "0" : "") + std::to_string(after));
+    EXPECT_EQ(h.view.getCaption(frame::kProblemSeconds),
+              (after < 10 ? "0" : "") + std::to_string(after));
     EXPECT_EQ(h.program.problemClock().minutes(), 0);
 }
 
