@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <ratio>
+#include <string>
 #include <vector>
 
 namespace drillbench {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "benchmarks/call_times.h"
 #include "benchmarks/pupil.h"

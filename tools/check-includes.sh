@@ -20,6 +20,8 @@
 # The check fails on every standard header it says a file should add. Its
 # other advice (forward declarations, GoogleTest's own headers, removals) is
 # left to the reader. With --fix, the missing headers are added in place.
+# tools/iwyu.imp corrects what a release's include-what-you-use gets wrong of
+# its standard library.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -124,7 +126,7 @@ if [[ ${#sources[@]} -eq 0 ]]; then
     exit 2
 fi
 
-options=(-Xiwyu --no_fwd_decls -Xiwyu --cxx17ns)
+options=(-Xiwyu --no_fwd_decls -Xiwyu --cxx17ns -Xiwyu "--mapping_file=$PWD/tools/iwyu.imp")
 report="$work/report"
 # include-what-you-use exits non-zero whenever it has advice, so its status
 # says nothing; a translation unit it cannot read at all shows as an error.
