@@ -43,14 +43,14 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME
 # GTK looks for an accessibility bus that this server has none of.
 export NO_AT_BRIDGE=1
 
-echo "desktop_theme: a plain desktop"
-DRILL_THEME_PAINTINGS="record:$work/paintings" "$test_program"
-echo "desktop_theme: Qt's GTK theme, Adwaita:dark"
 # A desktop has a session bus, on which Qt 6.8's GTK theme listens for changes
 # of the colour scheme.
 session=()
 if command -v dbus-run-session >/dev/null; then
     session=(dbus-run-session --)
 fi
+echo "desktop_theme: a plain desktop"
+DRILL_THEME_PAINTINGS="record:$work/paintings" "${session[@]}" "$test_program"
+echo "desktop_theme: Qt's GTK theme, Adwaita:dark"
 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
     DRILL_THEME_PAINTINGS="compare:$work/paintings" "${session[@]}" "$test_program"
