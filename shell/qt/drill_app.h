@@ -15,10 +15,11 @@
 namespace drillqt {
 
 // Gives the application the one look that every program has on every desktop:
-// the Fusion style and its light palette (lightPalette), whatever the desktop's
-// theme, and buttons painted in their own colours; and for the faces the tables name that
-// Linux desktops lack, stand-ins of about the same width. Each program's main
-// calls it right after making its QApplication (runProgram does).
+// the Fusion style and its light palette (lightPalette), whatever the
+// desktop's theme, and buttons painted in their own colours; and for the faces
+// the tables name that Linux desktops lack, stand-ins of about the same width.
+// Each program's main calls it right after making its QApplication
+// (runProgram does).
 void prepareApplication(QApplication& app);
 // The same, and the application known to the desktop by the window's desktop
 // id, as the program's main has it.
