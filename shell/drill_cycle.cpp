@@ -85,15 +85,16 @@ void DrillCycle::start() {
 
 void DrillCycle::check() {
     const bool right = drill_.checkAnswer() == Verdict::Right;
-    // A screen reader speaks the description of the control that takes the
-    // focus, so each verdict is put there before the focus moves, and the focus
-    // moves before Check is hidden so that it goes nowhere else on the way.
+    // A screen reader speaks the name of the control that takes the focus and
+    // shows it on the braille line, so each verdict goes after that name
+    // before the focus moves, and the focus moves before Check is hidden so
+    // that it goes nowhere else on the way.
     if (right) {
         state_ = CycleState::Solved;
         view_.setCaption(frame::kVerdict, kRightVerdict);
         view_.announce(frame::kVerdict);
         view_.setVisible(frame::kNext, true);
-        view_.setDescription(frame::kNext, kRightVerdict);
+        view_.setNameNote(frame::kNext, kRightVerdict);
         view_.setFocus(frame::kNext);
         setFieldsEnabled(false);
         // The answer fields drop a wrong verdict they may still carry.
@@ -138,7 +139,7 @@ void DrillCycle::next() {
     // focus has left it, for the reason given in start().
     view_.setVisible(frame::kNext, false);
     view_.setVisible(frame::kCheck, false);
-    view_.setDescription(frame::kNext, "");
+    view_.setNameNote(frame::kNext, "");
 }
 
 void DrillCycle::presentProblem() {
@@ -147,21 +148,26 @@ void DrillCycle::presentProblem() {
 }
 
 void DrillCycle::describeAnswerFields(std::string_view verdict) {
-    // Every field carries the equation, since any of them may be the one that
-    // has the focus when a screen reader asks; the one that takes the focus
-    // after a wrong answer says the verdict first.
+    // The field the focus goes to carries what is new after its name, where a
+    // braille line shows it (the line of a text box is its name, its text and
+    // the caret): the equation at a new problem, the verdict alone after a
+    // wrong answer, so that the line is short enough to show the verdict with
+    // the caret. Every other field, and the first after a wrong answer, has
+    // the equation as its description, which readers say after the name and
+    // Orca 48 shows after the caret, so that any of them tells it when a
+    // reader comes to it.
     const std::span<const std::string_view> labels = drill_.equationLabels();
     const std::string words = labels.empty() ? std::string() : spokenEquation(view_, labels);
     const std::string_view first = drill_.firstAnswerField();
     for (const std::string_view field : drill_.answerFields()) {
-        if (field == first && !verdict.empty()) {
-            std::string told(verdict);
-            if (!words.empty()) {
-                told += ' ';
-                told += words;
-            }
-            view_.setDescription(field, told);
+        if (field != first) {
+            view_.setNameNote(field, "");
+            view_.setDescription(field, words);
+        } else if (verdict.empty()) {
+            view_.setNameNote(field, words);
+            view_.setDescription(field, "");
         } else {
+            view_.setNameNote(field, verdict);
             view_.setDescription(field, words);
         }
     }

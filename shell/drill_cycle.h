@@ -41,8 +41,8 @@ private:
     // Describes the new problem to the answer fields, then puts the focus into
     // the first of them.
     void presentProblem();
-    // Gives the answer fields the problem's equation in words, the first field
-    // with the verdict before them when one is given.
+    // Tells the answer fields the problem's equation in words, and the first
+    // field the verdict in its stead when one is given.
     void describeAnswerFields(std::string_view verdict);
     void setFieldsEnabled(bool enabled);
     void emptyFields();

@@ -53,6 +53,11 @@ public:
     // label raises an alert with its caption, which some readers speak wherever
     // the focus is.
     virtual void setDescription(std::string_view control, std::string_view text) = 0;
+    // A note said and shown with the control's name, right after it, as
+    // "коэффициент a: минус пять икс … равно нулю": a braille line shows a
+    // text box by its name and text, and Orca 43 leaves the description out.
+    // An empty note gives the control its own name back.
+    virtual void setNameNote(std::string_view control, std::string_view note) = 0;
     virtual void announce(std::string_view control) = 0;
 };
 

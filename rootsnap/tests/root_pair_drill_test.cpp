@@ -494,7 +494,7 @@ TEST_P(SpokenEquationTest, BothAnswerFieldsReadTheEquationAloud) {
     window.cycle.load(0);
     window.cycle.click(frame::kStart);
     for (const std::string_view field : {controls::kFirstRoot, controls::kSecondRoot}) {
-        EXPECT_EQ(window.view.control(field).description, c.words) << field;
+        EXPECT_EQ(window.view.told(field), c.words) << field;
     }
 }
 
@@ -513,8 +513,7 @@ TEST_F(RootsnapStarted, NextReadsTheNewEquationAloud) {
     // Problem 2 reads the third digit of 1324.
     random.push({ScriptedRandom::drawFor(2, 9), ScriptedRandom::drawFor(1, 9)});
     window.cycle.click(frame::kNext);
-    EXPECT_EQ(window.view.control(controls::kFirstRoot).description,
-              "икс квадрат минус икс минус два равно нулю");
+    EXPECT_EQ(window.view.told(controls::kFirstRoot), "икс квадрат минус икс минус два равно нулю");
 }
 
 TEST_F(RootsnapStarted, BlanksShowCheckAndAreWrong) {

@@ -252,9 +252,7 @@ private slots:
             QVERIFY2(shown.startsWith(QStringLiteral("икс квадрат ")), qPrintable(shown));
             QCOMPARE(QApplication::focusWidget(), pupil().field(controls::kFirstRoot));
             for (const std::string_view field : {controls::kFirstRoot, controls::kSecondRoot}) {
-                QCOMPARE(drillqt::testing::accessibleText(pupil().field(field),
-                                                          QAccessible::Description),
-                         shown);
+                QCOMPARE(drillqt::testing::toldAfterName(pupil().field(field)), shown);
             }
             pupil().typeRoots(QString::number(pupil().drill().x1()),
                               QString::number(pupil().drill().x2()));

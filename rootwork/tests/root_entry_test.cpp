@@ -191,7 +191,7 @@ TEST_P(RowTest, EveryAnswerFieldReadsTheEquationAloud) {
     CycleUnderTest<> t;
     startWith(t, row.problem);
     for (const std::string_view field : kAnswerFields) {
-        EXPECT_EQ(t.view.control(field).description, row.words) << field;
+        EXPECT_EQ(t.view.told(field), row.words) << field;
     }
 }
 
@@ -595,7 +595,7 @@ TEST_P(WrongFocusTest, AWrongAnswerPutsTheFocusIntoTheFirstShownFieldWithTheVerd
     ASSERT_EQ(t.view.getCaption(frame::kVerdict), "Неправильно!");
     EXPECT_EQ(t.drill.firstAnswerField(), row.focus);
     EXPECT_EQ(t.view.focus(), row.focus);
-    EXPECT_EQ(t.view.control(row.focus).description,
+    EXPECT_EQ(t.view.told(row.focus),
               "Неправильно! два икс квадрат плюс икс минус один равно нулю");
 }
 

@@ -269,8 +269,7 @@ private slots:
             for (const std::string_view field :
                  {kFirstRootInteger, kSecondRootInteger, kFirstRootDenominator, kFirstRootNumerator,
                   kSecondRootNumerator, kSecondRootDenominator}) {
-                QCOMPARE(drillqt::testing::accessibleText(control(field), QAccessible::Description),
-                         shown);
+                QCOMPARE(drillqt::testing::toldAfterName(control(field)), shown);
             }
             typeRoots();
             click(frame::kCheck);

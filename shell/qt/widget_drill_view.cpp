@@ -34,6 +34,9 @@ WidgetDrillView::WidgetDrillView(std::span<const BuiltControl> built) {
         control.edit = qobject_cast<QLineEdit*>(made.widget);
         control.button = qobject_cast<QPushButton*>(made.widget);
         control.timer = made.timer;
+        if (made.widget != nullptr) {
+            control.accessibleName = made.widget->accessibleName();
+        }
         control.left = made.row.left;
         control.top = made.row.top;
         control.width = made.row.width;
@@ -291,6 +294,21 @@ void WidgetDrillView::setDescription(std::string_view name, std::string_view tex
     const QString description = toQString(text);
     if (control.widget->accessibleDescription() != description) {
         control.widget->setAccessibleDescription(description);
+    }
+}
+
+void WidgetDrillView::setNameNote(std::string_view name, std::string_view note) {
+    const Control& control = require(name);
+    if (control.widget == nullptr) {
+        return;
+    }
+    QString named = control.accessibleName;
+    if (!note.empty()) {
+        named += (named.isEmpty() ? QString() : QStringLiteral(": ")) + toQString(note);
+    }
+    // As with the description, a name that stays the same raises no change.
+    if (control.widget->accessibleName() != named) {
+        control.widget->setAccessibleName(named);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QString>
 
 #include <cstddef>
 #include <functional>
@@ -54,6 +55,7 @@ public:
     double getFontSize(std::string_view control) const override;
     void setTimerEnabled(bool enabled) override;
     void setDescription(std::string_view control, std::string_view text) override;
+    void setNameNote(std::string_view control, std::string_view note) override;
     void announce(std::string_view control) override;
 
     // Measures the self-sizing labels whose caption or font changed since they
@@ -81,6 +83,8 @@ private:
         QLineEdit* edit = nullptr;
         QPushButton* button = nullptr;
         QTimer* timer = nullptr;
+        // The accessible name the window's table gives, which a note follows.
+        QString accessibleName;
         double left = 0;
         double top = 0;
         // A self-sizing label's size is its caption's, measured when first

@@ -87,6 +87,11 @@ void FakeDrillView::setDescription(std::string_view name, std::string_view text)
     StateDrillView::setDescription(name, text);
 }
 
+void FakeDrillView::setNameNote(std::string_view name, std::string_view note) {
+    log_.push_back(entry("setNameNote", name, note));
+    StateDrillView::setNameNote(name, note);
+}
+
 void FakeDrillView::announce(std::string_view name) {
     log_.push_back(entry("announce", name, std::string_view{}));
     StateDrillView::announce(name);

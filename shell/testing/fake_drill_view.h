@@ -32,6 +32,7 @@ public:
     void setFontSize(std::string_view control, double points) override;
     void setTimerEnabled(bool enabled) override;
     void setDescription(std::string_view control, std::string_view text) override;
+    void setNameNote(std::string_view control, std::string_view note) override;
     void announce(std::string_view control) override;
 
     // Each call made on the view, as "setCaption Lbla +7", in order.

@@ -165,6 +165,23 @@ void StateDrillView::setDescription(std::string_view name, std::string_view text
     c.description.assign(text);
 }
 
+void StateDrillView::setNameNote(std::string_view name, std::string_view note) {
+    Control& c = changeable(name);
+    // The same room, for the same reason as the description's.
+    if (c.nameNote.capacity() < kDescriptionRoom) {
+        c.nameNote.reserve(kDescriptionRoom);
+    }
+    c.nameNote.assign(note);
+}
+
+std::string StateDrillView::told(std::string_view name) const {
+    const Control& c = control(name);
+    if (c.nameNote.empty() || c.description.empty()) {
+        return c.nameNote + c.description;
+    }
+    return c.nameNote + ' ' + c.description;
+}
+
 void StateDrillView::announce(std::string_view name) {
     ++changeable(name).announcements;
 }

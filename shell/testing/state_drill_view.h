@@ -45,6 +45,8 @@ public:
         std::string fontName;
         double fontSize = 0;
         std::string description;
+        // What is said and shown after the control's name.
+        std::string nameNote;
         // How many times the control was announced.
         int announcements = 0;
     };
@@ -71,6 +73,7 @@ public:
     double getFontSize(std::string_view control) const override;
     void setTimerEnabled(bool enabled) override;
     void setDescription(std::string_view control, std::string_view text) override;
+    void setNameNote(std::string_view control, std::string_view note) override;
     void announce(std::string_view control) override;
 
     // What a pupil can do: typing replaces the text of a visible, enabled box and
@@ -81,6 +84,9 @@ public:
     static double measure(std::string_view caption, double fontSize);
 
     const Control& control(std::string_view name) const;
+    // What a screen reader says of the control after its name when the focus
+    // comes: the name's note, then the description.
+    std::string told(std::string_view name) const;
     bool isVisible(std::string_view name) const { return control(name).visible; }
     bool isEnabled(std::string_view name) const { return control(name).enabled; }
     const std::string& focus() const { return focus_; }

@@ -337,7 +337,7 @@ TEST_P(DrillCycleTest, StartEnablesAndEmptiesTheFieldsBeforeTheFirstProblem) {
     // described before the focus comes, which leaves Start before it is hidden.
     const std::vector<std::string> timeline = h.timeline();
     expectInOrder(timeline,
-                  {"drill newProblem 1", logLine("setDescription", kFirstField),
+                  {"drill newProblem 1", logLine("setNameNote", kFirstField),
                    logLine("setFocus", kFirstField), logLine("setVisible", frame::kStart, "0")});
     expectInOrder(timeline,
                   {logLine("setEnabled", kFirstField, "1"), logLine("setFocus", kFirstField)});
@@ -433,7 +433,7 @@ TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
     expectInOrder(timeline, {logLine("setCaption", frame::kVerdict, "Неправильно!"),
                              logLine("announce", frame::kVerdict)});
     expectInOrder(timeline,
-                  {logLine("setDescription", kFirstField, "Неправильно!"),
+                  {logLine("setNameNote", kFirstField, "Неправильно!"),
                    logLine("setFocus", kFirstField), logLine("setVisible", frame::kCheck, "0")});
     // The field is emptied only once the focus is in it: a screen reader that
     // sees the text of the field it is about to enter change says nothing.
@@ -441,8 +441,8 @@ TEST_P(DrillCycleTest, WrongAnswerEmptiesTheFieldsAndTheClockRunsOn) {
     EXPECT_EQ(std::ranges::count(timeline, "drill onWrong"), 1);
     EXPECT_EQ(h.view.getText(frame::kWrongAttempts), "1");
     EXPECT_EQ(h.view.getCaption(frame::kVerdict), "Неправильно!");
-    EXPECT_EQ(h.view.control(kFirstField).description, "Неправильно!");
-    EXPECT_EQ(h.view.control(kSecondField).description, "");
+    EXPECT_EQ(h.view.control(kFirstField).nameNote, "Неправильно!");
+    EXPECT_EQ(h.view.control(kSecondField).nameNote, "");
     EXPECT_FALSE(h.view.isVisible(frame::kCheck));
     EXPECT_FALSE(h.view.isVisible(frame::kNext));
     EXPECT_EQ(h.cycle.state(), CycleState::Answering);
@@ -472,7 +472,7 @@ TEST_P(DrillCycleTest, RightAnswerKeepsTheTextsInDisabledFieldsAndStopsTheClock)
     expectInOrder(timeline,
                   {logLine("setVisible", frame::kNext, "1"), logLine("setFocus", frame::kNext)});
     expectInOrder(timeline,
-                  {logLine("setDescription", frame::kNext, "Правильно!"),
+                  {logLine("setNameNote", frame::kNext, "Правильно!"),
                    logLine("setFocus", frame::kNext), logLine("setVisible", frame::kCheck, "0")});
     for (const std::string_view field : RecordingDrill::kFields) {
         expectInOrder(timeline,
@@ -509,13 +509,13 @@ TEST_P(DrillCycleTest, NextMakesTheFollowingProblemWithAFreshClock) {
     // field, enabled by then, and the focus leaves Next before it is hidden.
     const std::vector<std::string> timeline = h.timeline();
     expectInOrder(timeline,
-                  {"drill onNext 1", "drill newProblem 2", logLine("setDescription", kFirstField),
+                  {"drill onNext 1", "drill newProblem 2", logLine("setNameNote", kFirstField),
                    logLine("setFocus", kFirstField), logLine("setVisible", frame::kNext, "0")});
     expectInOrder(timeline,
                   {logLine("setEnabled", kFirstField, "1"), logLine("setFocus", kFirstField)});
     expectInOrder(timeline, {logLine("setFocus", kFirstField), logLine("setText", kFirstField)});
     EXPECT_EQ(h.view.getCaption(frame::kVerdict), "");
-    EXPECT_EQ(h.view.control(frame::kNext).description, "");
+    EXPECT_EQ(h.view.control(frame::kNext).nameNote, "");
     EXPECT_EQ(h.view.getCaption(frame::kTotalSeconds), "07");
     EXPECT_EQ(h.view.getCaption(frame::kTotalMinutes), "0");
     EXPECT_EQ(h.view.getCaption(frame::kProblemSeconds), "00");
@@ -919,9 +919,9 @@ protected:
         view.type(kFirstField, a);
         view.type(kSecondField, "0");
     }
-    void expectDescriptions(std::string_view words, std::string_view when) {
+    void expectTold(std::string_view words, std::string_view when) {
         for (const std::string_view field : RowDrill::kFields) {
-            EXPECT_EQ(view.control(field).description, words) << field << " " << when;
+            EXPECT_EQ(view.told(field), words) << field << " " << when;
         }
     }
     int announcements() const { return view.control(frame::kVerdict).announcements; }
@@ -940,27 +940,26 @@ protected:
 };
 
 TEST_F(SpokenCycleTest, NoDescriptionBeforeTheFirstProblem) {
-    expectDescriptions("", "after the load");
+    expectTold("", "after the load");
 }
 
 TEST_F(SpokenCycleTest, StartDescribesTheProblemDrawnOnEveryAnswerField) {
     cycle.click(frame::kStart);
-    expectDescriptions("два икс квадрат минус один равно нулю", "after Start");
+    expectTold("два икс квадрат минус один равно нулю", "after Start");
 }
 
 TEST_F(SpokenCycleTest, AWrongVerdictLeadsTheFirstFieldsEquationUntilTheRightAnswer) {
     cycle.click(frame::kStart);
     answer("7");
     cycle.click(frame::kCheck);
-    EXPECT_EQ(view.control(kFirstField).description,
-              "Неправильно! два икс квадрат минус один равно нулю");
-    EXPECT_EQ(view.control(kSecondField).description, "два икс квадрат минус один равно нулю");
+    EXPECT_EQ(view.told(kFirstField), "Неправильно! два икс квадрат минус один равно нулю");
+    EXPECT_EQ(view.told(kSecondField), "два икс квадрат минус один равно нулю");
 
     answer("1");
     cycle.click(frame::kCheck);
-    expectDescriptions("два икс квадрат минус один равно нулю", "after the right answer");
+    expectTold("два икс квадрат минус один равно нулю", "after the right answer");
     cycle.click(frame::kNext);
-    expectDescriptions("минус два плюс три икс квадрат равно нулю", "after Next");
+    expectTold("минус два плюс три икс квадрат равно нулю", "after Next");
 }
 
 // A line of the view's log cut at its first blank: logLine("setFocus", kFirstField) gives
@@ -973,57 +972,89 @@ std::pair<std::string_view, std::string_view> splitOnce(std::string_view line) {
     return {line.substr(0, blank), line.substr(blank + 1)};
 }
 
-// What a screen reader says when the focus arrives: the description the
-// control has at that moment. Each step moves the focus exactly once.
+// What a screen reader says and shows when the focus arrives: the control's
+// name with its note at that moment, which is the braille line, then its
+// description. Each step moves the focus exactly once.
 struct HeardStep {
     const char* step;
     std::function<void()> act;
     std::string_view focus;
+    // The note after the name, and what is said after the name in all.
+    std::string_view shown;
     std::string_view heard;
 };
 
 TEST_F(SpokenCycleTest, EachStepMovesTheFocusOnceToAControlThatAlreadySaysWhatIsNew) {
     const std::vector<HeardStep> steps = {
         {"Start", [this] { cycle.click(frame::kStart); }, kFirstField,
-         "два икс квадрат минус один равно нулю"},
+         "два икс квадрат минус один равно нулю", "два икс квадрат минус один равно нулю"},
         {"wrong Check",
          [this] {
              answer("7");
              cycle.click(frame::kCheck);
          },
-         kFirstField, "Неправильно! два икс квадрат минус один равно нулю"},
+         kFirstField, "Неправильно!", "Неправильно! два икс квадрат минус один равно нулю"},
         {"right Check",
          [this] {
              answer("1");
              cycle.click(frame::kCheck);
          },
-         frame::kNext, "Правильно!"},
+         frame::kNext, "Правильно!", "Правильно!"},
         {"Next", [this] { cycle.click(frame::kNext); }, kFirstField,
-         "минус два плюс три икс квадрат равно нулю"},
+         "минус два плюс три икс квадрат равно нулю", "минус два плюс три икс квадрат равно нулю"},
     };
     for (const HeardStep& step : steps) {
+        std::map<std::string, std::string, std::less<>> noted;
         std::map<std::string, std::string, std::less<>> described;
         for (const std::string_view control : {kFirstField, kSecondField, frame::kNext}) {
+            noted[std::string(control)] = view.control(control).nameNote;
             described[std::string(control)] = view.control(control).description;
         }
         view.clearLog();
         step.act();
+        std::vector<std::string> shown;
         std::vector<std::string> heard;
         for (const std::string& line : view.log()) {
             const auto [op, rest] = splitOnce(line);
             const auto [control, value] = splitOnce(rest);
-            if (op == "setDescription") {
+            if (op == "setNameNote") {
+                noted[std::string(control)] = std::string(value);
+            } else if (op == "setDescription") {
                 described[std::string(control)] = std::string(value);
             } else if (op == "setFocus") {
-                heard.push_back(std::string(control) + ": " + described[std::string(control)]);
+                const std::string name(control);
+                shown.push_back(name + ": " + noted[name]);
+                heard.push_back(name + ": " + view.told(control));
+                EXPECT_EQ(view.control(control).nameNote, noted[name]) << step.step;
+                EXPECT_EQ(view.control(control).description, described[name]) << step.step;
             }
         }
+        EXPECT_EQ(shown, (std::vector<std::string>{std::string(step.focus) + ": " +
+                                                   std::string(step.shown)}))
+            << step.step;
         EXPECT_EQ(heard, (std::vector<std::string>{std::string(step.focus) + ": " +
                                                    std::string(step.heard)}))
             << step.step;
         EXPECT_EQ(view.focus(), step.focus) << step.step;
     }
-    EXPECT_EQ(view.control(frame::kNext).description, "") << "Next takes its verdict away";
+    EXPECT_EQ(view.told(frame::kNext), "") << "Next takes its verdict away";
+}
+
+// A field the pupil Tabs to is shown by its own name, so that a braille line
+// says which field it is; the equation it tells is its description.
+TEST_F(SpokenCycleTest, OnlyTheFieldTheFocusGoesToHasANoteAfterItsName) {
+    cycle.click(frame::kStart);
+    EXPECT_EQ(view.control(kSecondField).nameNote, "");
+    EXPECT_EQ(view.control(kSecondField).description, "два икс квадрат минус один равно нулю");
+    EXPECT_EQ(view.control(kFirstField).description, "") << "the equation is said once";
+    answer("7");
+    cycle.click(frame::kCheck);
+    EXPECT_EQ(view.control(kSecondField).nameNote, "");
+    answer("1");
+    cycle.click(frame::kCheck);
+    EXPECT_EQ(view.control(kFirstField).nameNote, "два икс квадрат минус один равно нулю")
+        << "the verdict is gone from the first field";
+    EXPECT_EQ(view.control(kFirstField).description, "");
 }
 
 // Orca 43 says nothing of a focus arriving in a field whose text has just

@@ -307,7 +307,7 @@ TEST_P(SpokenEquationTest, EveryAnswerFieldDescribesTheRowInItsShownOrder) {
     TermspotUnderTest t;
     t.start(row.abc[0], row.abc[1], row.abc[2], row.order);
     for (const std::string_view field : controls::kCoefficients) {
-        EXPECT_EQ(t.view.control(field).description, row.words) << field;
+        EXPECT_EQ(t.view.told(field), row.words) << field;
     }
 }
 
@@ -359,7 +359,7 @@ TEST(SpokenEquationTest, NextDescribesTheNewProblemInItsNewOrder) {
     t.cycle.click(frame::kCheck);
     pushProblem(t.random, -1, 8, 5, TermOrder::CBA);
     t.cycle.click(frame::kNext);
-    EXPECT_EQ(t.view.control(controls::kCoefficientA).description,
+    EXPECT_EQ(t.view.told(controls::kCoefficientA),
               "пять плюс восемь икс минус икс квадрат равно нулю");
 }
 

@@ -208,9 +208,7 @@ private slots:
             QVERIFY2(shown.endsWith(QStringLiteral("равно нулю")), qPrintable(shown));
             QCOMPARE(QApplication::focusWidget(), pupil().field(controls::kCoefficientA));
             for (const std::string_view field : controls::kCoefficients) {
-                QCOMPARE(drillqt::testing::accessibleText(pupil().field(field),
-                                                          QAccessible::Description),
-                         shown);
+                QCOMPARE(drillqt::testing::toldAfterName(pupil().field(field)), shown);
             }
             pupil().solve(0);
         }

@@ -42,8 +42,9 @@ bool isTextEvent(QAccessible::Event type) {
 }
 
 bool isKept(QAccessible::Event type) {
-    return type == QAccessible::Focus || type == QAccessible::DescriptionChanged ||
-           type == QAccessible::Alert || isTextEvent(type)
+    return type == QAccessible::Focus || type == QAccessible::NameChanged ||
+           type == QAccessible::DescriptionChanged || type == QAccessible::Alert ||
+           isTextEvent(type)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
            || type == QAccessible::Announcement
 #endif
@@ -69,7 +70,7 @@ QString messageOf(QAccessibleEvent* event) {
 
 // Qt hands every accessibility event to the bridges it finds among its plugins,
 // whether or not a platform screen reader is running; this one keeps the focus
-// moves, the description changes, the alerts and announcements, and the
+// moves, the name and description changes, the alerts and announcements, and the
 // changes of text and caret, which a screen reader may take for the focus
 // arriving.
 class RecordingBridge final : public QAccessibleBridge {
@@ -113,6 +114,20 @@ public:
 QString accessibleText(QWidget* widget, QAccessible::Text which) {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
     return interface != nullptr ? interface->text(which) : QStringLiteral("(no interface)");
+}
+
+QString toldAfterName(const QString& name, const QString& description) {
+    const qsizetype colon = name.indexOf(QStringLiteral(": "));
+    const QString note = colon < 0 ? QString() : name.mid(colon + 2);
+    if (note.isEmpty() || description.isEmpty()) {
+        return note + description;
+    }
+    return note + QLatin1Char(' ') + description;
+}
+
+QString toldAfterName(QWidget* widget) {
+    return toldAfterName(accessibleText(widget, QAccessible::Name),
+                         accessibleText(widget, QAccessible::Description));
 }
 
 void startListening() {

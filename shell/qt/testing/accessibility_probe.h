@@ -16,6 +16,11 @@ namespace drillqt::testing {
 // the widget's accessible interface gives it.
 QString accessibleText(QWidget* widget, QAccessible::Text which);
 
+// What a screen reader says of a control after its own name: the note its
+// name carries after ": ", then its description.
+QString toldAfterName(const QString& name, const QString& description);
+QString toldAfterName(QWidget* widget);
+
 // An alert as an assistive technology hears it: where it came from and the
 // name that place had at that moment, which is what gets spoken.
 struct HeardAlert {
@@ -32,7 +37,7 @@ struct HeardAnnouncement {
 };
 
 // An accessibility event as a screen reader's bridge gets it: a move of the
-// focus, a change of a description, an alert, an announcement, or a change of
+// focus, a change of a name or a description, an alert, an announcement, or a change of
 // a text box's text or caret, with what the control that raised it was called
 // and said at that very moment; and an announcement's message, or the text
 // that a change of text put in or took out.

@@ -2,7 +2,9 @@
 #include "shell/qt/testing/heard_steps.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QtGlobal>
@@ -54,17 +56,33 @@ void pressSpace() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 }
 
-QString expectedWords(QWidget& form, Heard heard) {
+// What the control that takes the focus must carry after its own name, which
+// a braille line shows with it, and all a reader says after that name.
+struct Told {
+    QString note;
+    QString said;
+};
+
+Told expectedTold(QWidget& form, Heard heard) {
     const QString equation = equationOnScreen(form, drill::row::kGeneralForm);
     switch (heard) {
         case Heard::Equation:
-            return equation;
+            return {equation, equation};
         case Heard::WrongVerdictThenEquation:
-            return QStringLiteral("Неправильно! ") + equation;
+            return {QStringLiteral("Неправильно!"), QStringLiteral("Неправильно! ") + equation};
         case Heard::RightVerdict:
-            return QStringLiteral("Правильно!");
+            return {QStringLiteral("Правильно!"), QStringLiteral("Правильно!")};
     }
     return {};
+}
+
+// Every control's name as the window's table gives it, before any note.
+QHash<QString, QString> ownNames(QWidget& form) {
+    QHash<QString, QString> names;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        names.insert(control->objectName(), accessibleText(control, QAccessible::Name));
+    }
+    return names;
 }
 
 // The verdict of a Check, and nothing at Start or Next, is announced from the
@@ -118,6 +136,7 @@ void verifyHeardStep(QWidget& form, const Answers& answers) {
     QFETCH(QString, focus);
     QFETCH(Heard, heard);
 
+    const QHash<QString, QString> names = ownNames(form);
     for (const PupilStep now : kSteps) {
         if (now == PupilStep::WrongCheck) {
             for (const QString& toggle : toggles) {
@@ -161,23 +180,32 @@ void verifyHeardStep(QWidget& form, const Answers& answers) {
                                                        "(DESIGN.md)")));
         }
         verifyAnnounced(form, heard);
-        const QString words = expectedWords(form, heard);
-        QVERIFY2(words.endsWith(QStringLiteral("равно нулю")) || heard == Heard::RightVerdict,
-                 qPrintable(words));
-        QCOMPARE(arrival.description, words);
+        const Told told = expectedTold(form, heard);
+        QVERIFY2(told.said.endsWith(QStringLiteral("равно нулю")) || heard == Heard::RightVerdict,
+                 qPrintable(told.said));
+        QCOMPARE(arrival.name, names.value(focus) + QStringLiteral(": ") + told.note);
+        QCOMPARE(toldAfterName(arrival.name, arrival.description), told.said);
         for (std::size_t i = moves.front() + 1; i < events.size(); ++i) {
-            QVERIFY2(
-                events[i].type != QAccessible::DescriptionChanged || events[i].control != focus,
-                qPrintable(focus + QStringLiteral(" changed its description to \"") +
-                           events[i].description + QStringLiteral("\" after the focus came")));
+            const bool changed = events[i].type == QAccessible::NameChanged ||
+                                 events[i].type == QAccessible::DescriptionChanged;
+            QVERIFY2(!changed || events[i].control != focus,
+                     qPrintable(focus + QStringLiteral(" changed its name or description to \"") +
+                                events[i].name + QStringLiteral("\", \"") + events[i].description +
+                                QStringLiteral("\" after the focus came")));
         }
-        if (heard == Heard::RightVerdict) {
-            QCOMPARE(arrival.name, QStringLiteral("Дальше"));
+        // The fields a pupil Tabs to from the one the focus came to are shown
+        // by their own names.
+        for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+            if (heard != Heard::RightVerdict && field->objectName() != focus) {
+                QCOMPARE(accessibleText(field, QAccessible::Name),
+                         names.value(field->objectName()));
+            }
         }
         if (step == PupilStep::Next) {
-            QCOMPARE(accessibleText(form.findChild<QPushButton*>(toQString(drill::frame::kNext)),
-                                    QAccessible::Description),
-                     QString());
+            QWidget* next = form.findChild<QPushButton*>(toQString(drill::frame::kNext));
+            QCOMPARE(accessibleText(next, QAccessible::Name),
+                     names.value(toQString(drill::frame::kNext)));
+            QCOMPARE(accessibleText(next, QAccessible::Description), QString());
         }
         return;
     }

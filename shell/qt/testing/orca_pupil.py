@@ -14,7 +14,10 @@ right answer, Tab to Check, Space; Space on Next. Where the window offers a
 button of its own beside the answer fields, a way of typing an answer, the
 pupil takes it on the second problem before the wrong answer, so that the
 verdict is heard at the field it leads to. After each of those presses the
-test checks what Orca said.
+test checks what Orca said, and what it put on the braille display (which it
+writes to its debug file too, with no display attached): the equation after
+the first field's name, each verdict where it is said, and each field Tabbed
+to by its own name.
 
 Exits 0 when every step was heard as it should be, 1 when one was not (or the
 program ended), and 2 when the session could not be set up or broke off (no X
@@ -39,7 +42,7 @@ import subprocess
 import tempfile
 
 from accessible_window import AccessibleWindow
-from orca_session import QUIET, Session, SessionEnded, SetupError
+from orca_session import QUIET, Session, SessionEnded, SetupError, braille_lines
 from spoken_equation import EQUATION_END, coefficients, equations_in
 
 VERDICT_RIGHT = "Правильно!"
@@ -71,6 +74,8 @@ class Keyboard:
 
     def __init__(self, session):
         self.session = session
+        # The braille lines Orca put up on the last press.
+        self.shown = []
 
     def _xdotool(self, *args):
         self.session.check()
@@ -86,7 +91,9 @@ class Keyboard:
         the key left out."""
         start = self.session.log.count()
         self._xdotool("key", "--clearmodifiers", key)
-        return without_echo(self.session.settle(start, awaited, quiet), key)
+        said = without_echo(self.session.settle(start, awaited, quiet), key)
+        self.shown = braille_lines(self.session.log.since(start))
+        return said
 
     def type(self, text):
         start = self.session.log.count()
@@ -242,6 +249,39 @@ def check_step(step, said, expected, forbidden, equations, verdict=None, verdict
         raise StepFailure(f"{step}: " + "; ".join(problems) + f"\n  Orca said: {said}")
 
 
+def check_braille(step, shown, line, in_view, forbidden, equations):
+    """What the braille display showed on one press: a line that holds line,
+    of which a display of Orca's width shows in_view at first; from that line
+    on, none of the forbidden words on any line, flash messages included, and
+    no equation but those given (None: any), so that nothing stale is shown.
+    Orca 48 puts
+    the line of the control the key went down in back up first, as the key
+    ends a flash message: that is the line before the press."""
+    problems = []
+    found = [i for i, braille in enumerate(shown)
+             if line in braille.text and in_view in (braille.visible or "")]
+    if not found:
+        problems.append(f"no line held «{line}» with «{in_view}» in view")
+    text = " | ".join(braille.text for braille in shown[found[0] if found else 0:])
+    for word in forbidden:
+        if word in text:
+            problems.append(f"«{word}» was shown")
+    stray = [equation for equation in equations_in(text)
+             if equations is not None and equation not in equations]
+    if stray:
+        problems.append("other equations were shown: " + ", ".join(f"«{e}»" for e in stray))
+    if problems:
+        raise StepFailure(f"{step}, on the braille display: " + "; ".join(problems)
+                          + f"\n  Orca showed: {shown}")
+
+
+def braille_report(shown, *parts):
+    """The lines of a press that hold any of the parts, for the test's
+    report: what a display showed at first, and the whole line."""
+    kept = [braille for braille in shown if any(part in braille.text for part in parts)]
+    return " | ".join(f"«{braille.visible}» of «{braille.text}»" for braille in kept)
+
+
 # ---------------------------------------------------------------- the pupil
 
 
@@ -305,6 +345,9 @@ class Pupil:
             reached = heard_control(said, names)
             tries += 1
             if reached in left:
+                # A field Tabbed to shows its own name on the braille line,
+                # where a pupil sees it at once.
+                check_braille(f"Tab to «{reached}»", self.keyboard.shown, reached, reached, [], None)
                 self.keyboard.type(str(left.pop(reached)))
                 tries = 0
 
@@ -352,19 +395,25 @@ def run_pupil(session, binary, announces, report, progress):
     def step(name, key, expected, forbidden, equations, awaited, verdict=None):
         progress["at"] = name
         said = keyboard.press(key, lambda said: heard_in_order(said, *awaited))
-        report.append((name, said))
+        report.append((name, said, keyboard.shown))
         check_step(name, said, expected, forbidden, equations, verdict, verdicts)
         return said
 
     def new_problem(name, key, previous):
         """The equation heard and the field the answer begins in. The equation
-        is not known before it is heard; the field is the one with the focus."""
+        is not known before it is heard; the field is the one with the focus,
+        and the braille display shows the equation after the field's name."""
         said = step(name, key, [], [VERDICT_RIGHT, VERDICT_WRONG], 1, [EQUATION_END])
         equation = equations_in(" | ".join(said))[0]
         if equation == previous:
             raise StepFailure(f"{name}: the equation heard is the last problem's: {said}")
         first = pupil.focused_field(name)
         check_step(name, said, [first, equation], [], 1)
+        # A display shows at first the part of the line with the caret, at
+        # its end: the pupil pans back to read the equation from its start.
+        check_braille(name, keyboard.shown, f"{first}: {equation}", "",
+                      [VERDICT_RIGHT, VERDICT_WRONG], [equation])
+        report[-1] = (*report[-1][:2], braille_report(keyboard.shown, first))
         return equation, first
 
     equation, first = new_problem("Start", "Return", None)
@@ -377,8 +426,12 @@ def run_pupil(session, binary, announces, report, progress):
         pupil.fill(wrong_answer(pupil.answer_fields(), first, equation), first)
         pupil.tab_to(CHECK_NAME)
         expected = [first, VERDICT_WRONG, equation]
-        step(f"problem {index}, wrong Check", "space", expected, [VERDICT_RIGHT], 1,
+        name = f"problem {index}, wrong Check"
+        step(name, "space", expected, [VERDICT_RIGHT], 1,
              expected + [VERDICT_WRONG] * (verdicts - 1), VERDICT_WRONG)
+        check_braille(name, keyboard.shown, f"{first}: {VERDICT_WRONG}", VERDICT_WRONG,
+                      [VERDICT_RIGHT], [equation])
+        report[-1] = (*report[-1][:2], braille_report(keyboard.shown, VERDICT_WRONG))
 
         progress["at"] = f"problem {index}, the right answer"
         right = right_answer(pupil.answer_fields(), equation)
@@ -395,8 +448,12 @@ def run_pupil(session, binary, announces, report, progress):
         pupil.fill(right, first)
         pupil.tab_to(CHECK_NAME)
         expected = [NEXT_NAME, VERDICT_RIGHT]
-        step(f"problem {index}, right Check", "space", expected, [VERDICT_WRONG], 0,
+        name = f"problem {index}, right Check"
+        step(name, "space", expected, [VERDICT_WRONG], 0,
              expected + [VERDICT_RIGHT] * (verdicts - 1), VERDICT_RIGHT)
+        check_braille(name, keyboard.shown, f"{NEXT_NAME}: {VERDICT_RIGHT}", VERDICT_RIGHT,
+                      [VERDICT_WRONG], [])
+        report[-1] = (*report[-1][:2], braille_report(keyboard.shown, VERDICT_RIGHT))
         equation, _ = new_problem(f"problem {index}, Next", "space", equation)
 
 
@@ -437,8 +494,10 @@ def main():
         failure, code = str(error), 1
     finally:
         session.stop()
-    for name, said in report:
+    for name, said, shown in report:
         print(f"{name}: " + " | ".join(said))
+        if isinstance(shown, str):
+            print(f"{' ' * len(name)}  braille: {shown}")
     if failure is not None:
         sys.stdout.flush()
         print(f"orca_pupil: {failure}\norca_pupil: the session's logs are in {work}",

@@ -115,6 +115,41 @@ def utterances(lines):
     return said
 
 
+# Orca puts a braille line up even with no display attached, and writes each
+# one to its debug file: the whole line, then the part a display of its width
+# (32 cells when none is attached) shows of it at first, panned so that the
+# cursor is on it.
+BRAILLE_LINE = re.compile(r"BRAILLE LINE:\s+'(.*)'\s*$")
+BRAILLE_VISIBLE = re.compile(r"VISIBLE:\s+'(.*)', cursor=-?\d+\s*$")
+
+
+class BrailleLine:
+    """One line Orca put on the braille display: all of it, and what the
+    display shows of it at first."""
+
+    def __init__(self, text, visible=None):
+        self.text = text
+        self.visible = visible
+
+    def __repr__(self):
+        return f"«{self.visible}» of «{self.text}»"
+
+
+def braille_lines(lines):
+    """The braille lines Orca put up in these debug lines, in order; flash
+    messages too."""
+    shown = []
+    for line in lines:
+        found = BRAILLE_LINE.search(line)
+        if found:
+            shown.append(BrailleLine(found.group(1)))
+            continue
+        found = BRAILLE_VISIBLE.search(line)
+        if found and shown and shown[-1].visible is None:
+            shown[-1].visible = found.group(1)
+    return shown
+
+
 # Orca opens its debug file with Python's block buffering, so what it wrote
 # last could lie in its buffer for a long while. Orca is run as installed, by
 # its own interpreter, with only that one file opened line-buffered.
