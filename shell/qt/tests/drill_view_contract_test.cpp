@@ -142,6 +142,7 @@ const std::vector<NamedOperation>& namedOperations() {
         {"setFontSize", [](View& v, Name n) { v.setFontSize(n, 12); }},
         {"getFontSize", [](View& v, Name n) { (void)v.getFontSize(n); }},
         {"setDescription", [](View& v, Name n) { v.setDescription(n, "words"); }},
+        {"setNameNote", [](View& v, Name n) { v.setNameNote(n, "words"); }},
         {"announce", [](View& v, Name n) { v.announce(n); }},
     };
     return operations;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTimer>
 #include <QtGlobal>
 #include <QtTest>
@@ -268,6 +269,32 @@ private slots:
                  QStringLiteral("первое поле"));
         view().setDescription(kFirstField, "");
         QCOMPARE(accessibleText(widget(kFirstField), QAccessible::Description), QString());
+    }
+
+    // A note follows the table's name, once however often it is given, and
+    // goes again with its name left as it was.
+    void aNoteFollowsTheNameUntilItIsTakenAway() {
+        drillqt::testing::startListening();
+        view().setNameNote(kFirstField, "Неправильно!");
+        view().setNameNote(kFirstField, "Неправильно!");
+        QCOMPARE(accessibleText(widget(kFirstField), QAccessible::Name),
+                 QStringLiteral("первое поле: Неправильно!"));
+        view().setNameNote(kFirstField, "шесть икс квадрат равно нулю");
+        QCOMPARE(accessibleText(widget(kFirstField), QAccessible::Name),
+                 QStringLiteral("первое поле: шесть икс квадрат равно нулю"));
+        view().setNameNote(kFirstField, "");
+        view().setNameNote(kFirstField, "");
+        QCOMPARE(accessibleText(widget(kFirstField), QAccessible::Name),
+                 QStringLiteral("первое поле"));
+        QStringList named;
+        for (const drillqt::testing::HeardEvent& event : drillqt::testing::eventsHeard()) {
+            if (event.type == QAccessible::NameChanged) {
+                named << event.name;
+            }
+        }
+        QCOMPARE(named, (QStringList{QStringLiteral("первое поле: Неправильно!"),
+                                     QStringLiteral("первое поле: шесть икс квадрат равно нулю"),
+                                     QStringLiteral("первое поле")}));
     }
 
     // A label named for what it shows tells its value as its description, from
