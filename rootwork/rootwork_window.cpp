@@ -92,11 +92,11 @@ constexpr std::array kNames = {
     drill::AccessibleName{controls::kFirstRootNumerator, "числитель первого корня"},
     drill::AccessibleName{controls::kFirstRootDenominator, "знаменатель первого корня"},
     drill::AccessibleName{controls::kFirstRootInteger, "первый корень, целое число"},
-    drill::AccessibleName{controls::kFirstRootToggle, "первый корень: целый или дробный"},
+    drill::AccessibleName{controls::kFirstRootToggle, "первый корень, целый или дробный"},
     drill::AccessibleName{controls::kSecondRootNumerator, "числитель второго корня"},
     drill::AccessibleName{controls::kSecondRootDenominator, "знаменатель второго корня"},
     drill::AccessibleName{controls::kSecondRootInteger, "второй корень, целое число"},
-    drill::AccessibleName{controls::kSecondRootToggle, "второй корень: целый или дробный"},
+    drill::AccessibleName{controls::kSecondRootToggle, "второй корень, целый или дробный"},
 };
 
 const drill::WindowDesign kDesign{

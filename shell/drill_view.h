@@ -49,15 +49,15 @@ public:
     virtual void setTimerEnabled(bool enabled) = 0;
 
     // For screen readers. The description is what a reader says of a control
-    // besides its name, here the equation in words or a verdict; announcing a
-    // label raises an alert with its caption, which some readers speak wherever
-    // the focus is.
+    // after its name, here the equation in words.
     virtual void setDescription(std::string_view control, std::string_view text) = 0;
     // A note said and shown with the control's name, right after it, as
     // "коэффициент a: минус пять икс … равно нулю": a braille line shows a
     // text box by its name and text, and Orca 43 leaves the description out.
     // An empty note gives the control its own name back.
     virtual void setNameNote(std::string_view control, std::string_view note) = 0;
+    // Announcing a label raises an alert with its caption, which some readers
+    // speak wherever the focus is.
     virtual void announce(std::string_view control) = 0;
 };
 

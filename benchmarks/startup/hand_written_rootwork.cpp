@@ -316,11 +316,11 @@ void buildHandWrittenRootwork(QWidget& form) {
     numerator1->setAccessibleName(QStringLiteral("числитель первого корня"));
     denominator1->setAccessibleName(QStringLiteral("знаменатель первого корня"));
     integer1->setAccessibleName(QStringLiteral("первый корень, целое число"));
-    toggle1->setAccessibleName(QStringLiteral("первый корень: целый или дробный"));
+    toggle1->setAccessibleName(QStringLiteral("первый корень, целый или дробный"));
     numerator2->setAccessibleName(QStringLiteral("числитель второго корня"));
     denominator2->setAccessibleName(QStringLiteral("знаменатель второго корня"));
     integer2->setAccessibleName(QStringLiteral("второй корень, целое число"));
-    toggle2->setAccessibleName(QStringLiteral("второй корень: целый или дробный"));
+    toggle2->setAccessibleName(QStringLiteral("второй корень, целый или дробный"));
 
     QWidget::setTabOrder(check, integer1);
     QWidget::setTabOrder(integer1, integer2);

@@ -248,9 +248,9 @@ private slots:
         QTest::newRow("x2 integer")
             << toQString(kSecondRootInteger) << "второй корень, целое число";
         QTest::newRow("x1 toggle")
-            << toQString(kFirstRootToggle) << "первый корень: целый или дробный";
+            << toQString(kFirstRootToggle) << "первый корень, целый или дробный";
         QTest::newRow("x2 toggle")
-            << toQString(kSecondRootToggle) << "второй корень: целый или дробный";
+            << toQString(kSecondRootToggle) << "второй корень, целый или дробный";
     }
     void answerFieldsTogglesButtonsAndCountersHaveRussianNames() {
         QFETCH(QString, name);

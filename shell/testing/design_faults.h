@@ -18,7 +18,8 @@ namespace drill::testing {
 // What must hold of any window, whatever its table says: the builder can make
 // it (every parent a frame listed before its children, no name twice), the
 // Tab order is one chain, a screen reader can name every control the keyboard
-// reaches, and every control lies inside the client area and inside its
+// reaches, and no name holds ": ", which sets off the note a reader is told
+// after a name; and every control lies inside the client area and inside its
 // parent. One line per fault, none when the design holds together.
 inline std::vector<std::string> designFaults(const WindowDesign& design) {
     std::vector<std::string> faults;
@@ -37,6 +38,13 @@ inline std::vector<std::string> designFaults(const WindowDesign& design) {
     const auto rowOf = [&](std::string_view control) {
         return &*std::ranges::find(controls, control, &ControlSpec::name);
     };
+
+    for (const AccessibleName& entry : names) {
+        if (entry.name.find(": ") != std::string_view::npos) {
+            faults.push_back(std::string(entry.control) + " is named \"" + std::string(entry.name) +
+                             "\", and \": \" is where a note after a name begins");
+        }
+    }
 
     std::set<int> tabIndices;
     for (const ControlSpec& control : controls) {

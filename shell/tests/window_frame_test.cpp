@@ -389,6 +389,17 @@ TEST(AccessibleNamesTest, ARenamedSharedControlKeepsItsName) {
     EXPECT_EQ(nameOf(names, frame::kWrongAttempts), "(none)");
 }
 
+// A reader is told what is new after a control's name and ": ", and whatever
+// reads the names (the Orca test's pupil) takes what comes before as the name.
+TEST(AccessibleNamesTest, ANameHoldingTheNotesSeparatorIsAFault) {
+    const std::array own = {AccessibleName{kOwnBox, "корень: первый"}};
+    WindowDesign design = designWith({}, std::span(kOwn).last(1));
+    design.accessibleNames = own;
+    const std::vector<std::string> faults = drill::testing::designFaults(design);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults.front().find("корень: первый"), std::string::npos) << faults.front();
+}
+
 TEST(AccessibleNamesTest, ANameForAControlTheWindowLacksIsRefused) {
     const std::array own = {AccessibleName{"Text7", "числитель первого корня"}};
     WindowDesign design = designWith({});
