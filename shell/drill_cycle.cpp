@@ -28,6 +28,7 @@ void DrillCycle::load(std::uint32_t secondsSinceMidnight) {
     problemClock_.reset();
     problemClock_.stop();
     state_ = CycleState::Idle;
+    verdictNoted_ = false;
 }
 
 void DrillCycle::click(std::string_view button) {
@@ -51,7 +52,17 @@ void DrillCycle::click(std::string_view button) {
 }
 
 void DrillCycle::textChanged(std::string_view field) {
-    if (state_ != CycleState::Answering || !isAnswerField(field)) {
+    if (!isAnswerField(field)) {
+        return;
+    }
+    // Typing into another field, the pupil has moved on from a wrong verdict:
+    // the first field takes the equation back after its name, where a braille
+    // line shows it when the pupil comes back. Its name changes only while the
+    // focus is elsewhere, in the field being typed into, so no reader says it.
+    if (verdictNoted_ && field != drill_.firstAnswerField()) {
+        describeAnswerFields({});
+    }
+    if (state_ != CycleState::Answering) {
         return;
     }
     if (drill_.answerReady(field)) {
@@ -112,8 +123,10 @@ void DrillCycle::check() {
         view_.setFocus(drill_.firstAnswerField());
         // Still Checkable while the fields are emptied, so their change events
         // are passed over and cannot leave a state that says Check is shown
-        // once it has been hidden below.
+        // once it has been hidden below; and the verdict is noted only once
+        // they are empty, so that the emptying does not take it away.
         emptyFields();
+        verdictNoted_ = true;
     }
     view_.setVisible(frame::kCheck, false);
     if (!right) {
@@ -148,6 +161,7 @@ void DrillCycle::presentProblem() {
 }
 
 void DrillCycle::describeAnswerFields(std::string_view verdict) {
+    verdictNoted_ = false;
     // The field the focus goes to carries what is new after its name, where a
     // braille line shows it (the line of a text box is its name, its text and
     // the caret): the equation at a new problem, the verdict alone after a

@@ -55,6 +55,9 @@ private:
     TotalClock& totalClock_;
     RandomSource& random_;
     CycleState state_ = CycleState::Idle;
+    // Whether the first field carries a wrong verdict after its name that the
+    // pupil has not yet moved on from by typing into another field.
+    bool verdictNoted_ = false;
 };
 
 }  // namespace drill

@@ -1057,6 +1057,47 @@ TEST_F(SpokenCycleTest, OnlyTheFieldTheFocusGoesToHasANoteAfterItsName) {
     EXPECT_EQ(view.control(kFirstField).description, "");
 }
 
+// After a wrong answer the verdict stays after the first field's name while the
+// pupil types there, and gives way to the equation once the pupil types into
+// another field, with the focus there, so that the first field's braille line
+// shows the equation again when the pupil comes back to it.
+TEST_F(SpokenCycleTest, AWrongVerdictGivesWayToTheEquationOnceThePupilTypesElsewhere) {
+    constexpr std::string_view equation = "два икс квадрат минус один равно нулю";
+    cycle.click(frame::kStart);
+    answer("7");
+    cycle.click(frame::kCheck);
+    ASSERT_EQ(view.control(kFirstField).nameNote, "Неправильно!") << "the emptying keeps it";
+    view.type(kFirstField, "1");
+    EXPECT_EQ(view.control(kFirstField).nameNote, "Неправильно!");
+
+    view.setFocus(kSecondField);
+    const std::string note = view.control(kSecondField).nameNote;
+    const std::string description = view.control(kSecondField).description;
+    view.clearLog();
+    view.type(kSecondField, "0");
+    EXPECT_EQ(view.control(kFirstField).nameNote, equation);
+    EXPECT_EQ(view.control(kFirstField).description, "");
+    EXPECT_EQ(view.told(kSecondField), equation);
+    // The field being typed into, which has the focus, is told nothing new.
+    for (const std::string& line : view.log()) {
+        const auto [op, rest] = splitOnce(line);
+        const auto [control, value] = splitOnce(rest);
+        if (control == kSecondField && op == "setNameNote") {
+            EXPECT_EQ(value, note) << line;
+        }
+        if (control == kSecondField && op == "setDescription") {
+            EXPECT_EQ(value, description) << line;
+        }
+    }
+    view.type(kSecondField, "");
+    view.type(kSecondField, "0");
+    EXPECT_EQ(view.control(kFirstField).nameNote, equation) << "and the verdict does not return";
+
+    view.type(kFirstField, "8");
+    cycle.click(frame::kCheck);
+    EXPECT_EQ(view.control(kFirstField).nameNote, "Неправильно!") << "a second wrong answer";
+}
+
 // Orca 43 says nothing of a focus arriving in a field whose text has just
 // changed (DESIGN.md, "Why everything spoken travels with the focus"), so no
 // step changes the text of the field the focus is going to before it is there.

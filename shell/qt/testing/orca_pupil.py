@@ -10,7 +10,8 @@ through AT-SPI, as Orca does (accessible_window), and types what each answer
 field's name asks for (FIELD_NAMES), worked out from the equation Orca read
 (spoken_equation). It works by keyboard only, as xdotool types: Enter on
 Start, then for each of two problems a wrong answer, Tab to Check, Space; the
-right answer, Tab to Check, Space; Space on Next. Where the window offers a
+right answer, Shift+Tab back to the first field to read the equation again,
+Tab to Check, Space; Space on Next. Where the window offers a
 button of its own beside the answer fields, a way of typing an answer, the
 pupil takes it on the second problem before the wrong answer, so that the
 verdict is heard at the field it leads to. After each of those presses the
@@ -96,9 +97,16 @@ class Keyboard:
         return said
 
     def type(self, text):
+        """Types the text and gives back what Orca said meanwhile, which is
+        the echo of the keys: the window renames a field that does not have
+        the focus as the pupil types elsewhere, which must not be heard."""
         start = self.session.log.count()
         self._xdotool("type", "--delay", "60", "--", text)
-        return self.session.settle(start, quiet=PASSING_QUIET)
+        said = self.session.settle(start, quiet=PASSING_QUIET)
+        heard = " | ".join(said)
+        if equations_in(heard) or VERDICT_RIGHT in heard or VERDICT_WRONG in heard:
+            raise StepFailure(f"typing «{text}», Orca said more than the keys: {said}")
+        return said
 
 
 def without_echo(said, key):
@@ -330,6 +338,20 @@ class Pupil:
                 return
         raise StepFailure(f"Tab never reached «{name}»")
 
+    def back_to(self, first, equation, step):
+        """Shift+Tabs back to the first field, as a pupil does to read the
+        equation again once the new answer is typed: the wrong verdict has
+        given way to the equation, said and shown after the field's name."""
+        names = self.look().names()
+        for _ in range(TAB_TRIES):
+            said = self.keyboard.press("shift+Tab", lambda said: len(said) > 1, PASSING_QUIET)
+            if heard_control(said, names) == first:
+                check_step(step, said, [first, equation], [VERDICT_RIGHT, VERDICT_WRONG], 1)
+                check_braille(step, self.keyboard.shown, f"{first}: {equation}", "",
+                              [VERDICT_RIGHT, VERDICT_WRONG], [equation])
+                return said
+        raise StepFailure(f"Shift+Tab never reached «{first}»")
+
     def fill(self, values, first):
         """Types each value into its field: the first where the focus is, each
         other one once Tab has led to it, which the pupil knows by hearing the
@@ -446,6 +468,11 @@ def run_pupil(session, binary, announces, report, progress):
             raise StepFailure(f"problem {index}: no way of answering holds the roots of "
                               f"«{equation}» in {pupil.answer_fields()}")
         pupil.fill(right, first)
+        if len(right) > 1:
+            name = f"problem {index}, back to «{first}»"
+            progress["at"] = name
+            report.append((name, pupil.back_to(first, equation, name),
+                           braille_report(keyboard.shown, first)))
         pupil.tab_to(CHECK_NAME)
         expected = [NEXT_NAME, VERDICT_RIGHT]
         name = f"problem {index}, right Check"
