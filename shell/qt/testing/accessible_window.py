@@ -30,10 +30,9 @@ def atspi_module():
 
 @dataclass(frozen=True)
 class Control:
-    # The control's own name, and the note that may follow it after ": ",
-    # where the window puts what is new (an equation, a verdict).
+    # The control's own name: what comes before ": ", after which the window
+    # puts what is new (an equation, a verdict).
     name: str
-    note: str
     editable: bool
     shown: bool
     enabled: bool
@@ -103,10 +102,8 @@ class AccessibleWindow:
         role = node.get_role()
         if role in (Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.PUSH_BUTTON):
             states = node.get_state_set()
-            name, _, note = node.get_name().partition(": ")
             control = Control(
-                name=name,
-                note=note,
+                name=node.get_name().partition(": ")[0],
                 editable=states.contains(Atspi.StateType.EDITABLE),
                 shown=states.contains(Atspi.StateType.SHOWING),
                 enabled=states.contains(Atspi.StateType.ENABLED),

@@ -414,10 +414,12 @@ def run_pupil(session, binary, announces, report, progress):
     # control that takes the focus.
     verdicts = 2 if announces else 1
 
-    def step(name, key, expected, forbidden, equations, awaited, verdict=None):
+    def step(name, key, expected, forbidden, equations, awaited, verdict=None, shown=()):
+        """Presses the key and checks what Orca said; the braille lines that
+        hold any of the shown parts go into the report."""
         progress["at"] = name
         said = keyboard.press(key, lambda said: heard_in_order(said, *awaited))
-        report.append((name, said, keyboard.shown))
+        report.append((name, said, braille_report(keyboard.shown, *shown)))
         check_step(name, said, expected, forbidden, equations, verdict, verdicts)
         return said
 
@@ -425,7 +427,8 @@ def run_pupil(session, binary, announces, report, progress):
         """The equation heard and the field the answer begins in. The equation
         is not known before it is heard; the field is the one with the focus,
         and the braille display shows the equation after the field's name."""
-        said = step(name, key, [], [VERDICT_RIGHT, VERDICT_WRONG], 1, [EQUATION_END])
+        said = step(name, key, [], [VERDICT_RIGHT, VERDICT_WRONG], 1, [EQUATION_END],
+                    shown=[EQUATION_END])
         equation = equations_in(" | ".join(said))[0]
         if equation == previous:
             raise StepFailure(f"{name}: the equation heard is the last problem's: {said}")
@@ -435,7 +438,6 @@ def run_pupil(session, binary, announces, report, progress):
         # its end: the pupil pans back to read the equation from its start.
         check_braille(name, keyboard.shown, f"{first}: {equation}", "",
                       [VERDICT_RIGHT, VERDICT_WRONG], [equation])
-        report[-1] = (*report[-1][:2], braille_report(keyboard.shown, first))
         return equation, first
 
     equation, first = new_problem("Start", "Return", None)
@@ -450,10 +452,9 @@ def run_pupil(session, binary, announces, report, progress):
         expected = [first, VERDICT_WRONG, equation]
         name = f"problem {index}, wrong Check"
         step(name, "space", expected, [VERDICT_RIGHT], 1,
-             expected + [VERDICT_WRONG] * (verdicts - 1), VERDICT_WRONG)
+             expected + [VERDICT_WRONG] * (verdicts - 1), VERDICT_WRONG, [VERDICT_WRONG])
         check_braille(name, keyboard.shown, f"{first}: {VERDICT_WRONG}", VERDICT_WRONG,
                       [VERDICT_RIGHT], [equation])
-        report[-1] = (*report[-1][:2], braille_report(keyboard.shown, VERDICT_WRONG))
 
         progress["at"] = f"problem {index}, the right answer"
         right = right_answer(pupil.answer_fields(), equation)
@@ -477,10 +478,9 @@ def run_pupil(session, binary, announces, report, progress):
         expected = [NEXT_NAME, VERDICT_RIGHT]
         name = f"problem {index}, right Check"
         step(name, "space", expected, [VERDICT_WRONG], 0,
-             expected + [VERDICT_RIGHT] * (verdicts - 1), VERDICT_RIGHT)
+             expected + [VERDICT_RIGHT] * (verdicts - 1), VERDICT_RIGHT, [VERDICT_RIGHT])
         check_braille(name, keyboard.shown, f"{NEXT_NAME}: {VERDICT_RIGHT}", VERDICT_RIGHT,
                       [VERDICT_WRONG], [])
-        report[-1] = (*report[-1][:2], braille_report(keyboard.shown, VERDICT_RIGHT))
         equation, _ = new_problem(f"problem {index}, Next", "space", equation)
 
 
@@ -523,7 +523,7 @@ def main():
         session.stop()
     for name, said, shown in report:
         print(f"{name}: " + " | ".join(said))
-        if isinstance(shown, str):
+        if shown:
             print(f"{' ' * len(name)}  braille: {shown}")
     if failure is not None:
         sys.stdout.flush()
