@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "drill_program_id.h"
 #include "rootsnap/rootsnap_controls.h"
 #include "shell/control_names.h"
 #include "shell/window_frame.h"
@@ -83,7 +84,7 @@ constexpr drill::WindowDesign kDesign{
                    controls::kTotalSecondsUnit},
     .problemClockWrapsAtHour = true,
     .accessibleNames = kNames,
-    .desktopId = "ru.algebradrills.Rootsnap",
+    .desktopId = drill_program::kDesktopId,
 };
 
 }  // namespace

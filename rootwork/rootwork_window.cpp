@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "drill_program_id.h"
 #include "rootwork/rootwork_controls.h"
 #include "shell/control_names.h"
 #include "shell/window_frame.h"
@@ -109,7 +110,7 @@ const drill::WindowDesign kDesign{
                    controls::kTotalSecondsUnit},
     .problemClockWrapsAtHour = false,
     .accessibleNames = kNames,
-    .desktopId = "ru.algebradrills.Rootwork",
+    .desktopId = drill_program::kDesktopId,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "drill_program_id.h"
 #include "shell/control_names.h"
 #include "shell/window_frame.h"
 #include "termspot/termspot_controls.h"
@@ -60,7 +61,7 @@ const drill::WindowDesign kDesign{
                    frame::kTotalSecondsUnit},
     .problemClockWrapsAtHour = true,
     .accessibleNames = kNames,
-    .desktopId = "ru.algebradrills.Termspot",
+    .desktopId = drill_program::kDesktopId,
 };
 
 }  // namespace

@@ -261,42 +261,6 @@ private slots:
         }
     }
 
-    void eachVerdictIsAnnouncedFromLabel12() {
-        drillqt::testing::startListening();
-        start();
-        const int x1 = pupil().drill().x1();
-        const int x2 = pupil().drill().x2();
-        pupil().typeRoots(QString::number(x1), QString::number(x1));
-        pupil().click(frame::kCheck);
-        pupil().typeRoots(QString::number(x1), QString::number(x2));
-        pupil().click(frame::kCheck);
-        pupil().click(frame::kNext);
-        drillqt::testing::verifyWrongThenRightAnnouncedFrom(pupil().label(frame::kVerdict));
-    }
-
-    void theProgramIsKnownByItsDesktopId() {
-        drillqt::testing::verifyKnownByDesktopId(
-            pupil().form(), QStringLiteral("ru.algebradrills.Rootsnap"), QStringLiteral("rootsnap"),
-            QStringLiteral(DRILL_PACKAGING_DIR));
-    }
-
-    void eachStepIsHeardWhereTheFocusGoes_data() {
-        drillqt::testing::addHeardStepRows(controls::kFirstRoot);
-    }
-    void eachStepIsHeardWhereTheFocusGoes() {
-        QVERIFY(pupil().showActive());
-        drillqt::testing::verifyHeardStep(pupil().form(), answers());
-    }
-
-    void checkAndNextStandInFrontOfTheVerdict() {
-        QVERIFY(pupil().showActive());
-        drillqt::testing::verifyCheckAndNextInFrontOfTheVerdict(pupil().form(), answers());
-    }
-
-    void theGradesFrameIsDrawnWholeOverTheGrade() {
-        drillqt::testing::verifyGradeFrameDrawnOverTheGrade(pupil().form());
-    }
-
     // Past the hidden buttons and the disabled counters, back to Text4.
     void tabLeadsFromText4ToText5() {
         start();
@@ -307,5 +271,5 @@ private slots:
 
 }  // namespace rootsnap::testing
 
-DRILL_WIDGET_TEST_MAIN(rootsnap::testing::RootsnapWidgetTest)
+DRILL_PROGRAM_WIDGET_TEST(rootsnap::testing::RootsnapWidgetTest)
 #include "rootsnap_widget_test.moc"

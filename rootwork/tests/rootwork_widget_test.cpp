@@ -277,32 +277,12 @@ private slots:
         }
     }
 
-    void eachVerdictIsAnnouncedFromLabel12() {
-        drillqt::testing::startListening();
-        click(frame::kStart);
-        const Fraction x1 = drill().x1();
-        type(kFirstRootNumerator, QString::number(x1.numerator));
-        type(kFirstRootDenominator, QString::number(x1.denominator));
-        type(kSecondRootNumerator, QString::number(x1.numerator));
-        type(kSecondRootDenominator, QString::number(x1.denominator));
-        click(frame::kCheck);
-        typeRoots();
-        click(frame::kCheck);
-        click(frame::kNext);
-        drillqt::testing::verifyWrongThenRightAnnouncedFrom(control(frame::kVerdict));
-    }
-
-    void theProgramIsKnownByItsDesktopId() {
-        drillqt::testing::verifyKnownByDesktopId(
-            *form(), QStringLiteral("ru.algebradrills.Rootwork"), QStringLiteral("rootwork"),
-            QStringLiteral(DRILL_PACKAGING_DIR));
-    }
-
-    // After a wrong answer the focus goes to where x1 begins in its mode.
+    // After a wrong answer the focus goes to where x1 begins in its mode; the
+    // steps every program shares are heard in the shell's checks.
     void eachStepIsHeardWhereTheFocusGoes_data() {
         using drillqt::testing::Heard;
         using drillqt::testing::PupilStep;
-        drillqt::testing::addHeardStepRows(kFirstRootNumerator);
+        drillqt::testing::addHeardStepColumns();
         QTest::newRow("wrong Check, x1 an integer")
             << PupilStep::WrongCheck << QStringList{toQString(kFirstRootToggle)}
             << toQString(kFirstRootInteger) << Heard::WrongVerdictThenEquation;
@@ -310,15 +290,6 @@ private slots:
     void eachStepIsHeardWhereTheFocusGoes() {
         drillqt::testing::verifyHeardStep(*form(),
                                           {[this] { typeWrongRoots(); }, [this] { typeRoots(); }});
-    }
-
-    void checkAndNextStandInFrontOfTheVerdict() {
-        drillqt::testing::verifyCheckAndNextInFrontOfTheVerdict(
-            *form(), {[this] { typeWrongRoots(); }, [this] { typeRoots(); }});
-    }
-
-    void theGradesFrameIsDrawnWholeOverTheGrade() {
-        drillqt::testing::verifyGradeFrameDrawnOverTheGrade(*form());
     }
 
     void aWrongAnswerEmptiesTheFields() {
@@ -344,5 +315,5 @@ private slots:
 
 }  // namespace rootwork
 
-DRILL_WIDGET_TEST_MAIN(rootwork::RootworkWidgetTest)
+DRILL_PROGRAM_WIDGET_TEST(rootwork::RootworkWidgetTest)
 #include "rootwork_widget_test.moc"

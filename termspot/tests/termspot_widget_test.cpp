@@ -214,43 +214,6 @@ private slots:
         }
     }
 
-    void eachVerdictIsAnnouncedFromLabel12() {
-        drillqt::testing::startListening();
-        start();
-        pupil().typeWrongAnswer();
-        pupil().click(frame::kCheck);
-        pupil().typeRightAnswer();
-        pupil().click(frame::kCheck);
-        pupil().click(frame::kNext);
-        drillqt::testing::verifyWrongThenRightAnnouncedFrom(pupil().label(frame::kVerdict));
-    }
-
-    void theProgramIsKnownByItsDesktopId() {
-        drillqt::testing::verifyKnownByDesktopId(
-            pupil().form(), QStringLiteral("ru.algebradrills.Termspot"), QStringLiteral("termspot"),
-            QStringLiteral(DRILL_PACKAGING_DIR));
-    }
-
-    void eachStepIsHeardWhereTheFocusGoes_data() {
-        drillqt::testing::addHeardStepRows(controls::kCoefficientA);
-    }
-    void eachStepIsHeardWhereTheFocusGoes() {
-        QVERIFY(pupil().showActive());
-        drillqt::testing::verifyHeardStep(pupil().form(), {[this] { pupil().typeWrongAnswer(); },
-                                                           [this] { pupil().typeRightAnswer(); }});
-    }
-
-    void checkAndNextStandInFrontOfTheVerdict() {
-        QVERIFY(pupil().showActive());
-        drillqt::testing::verifyCheckAndNextInFrontOfTheVerdict(
-            pupil().form(),
-            {[this] { pupil().typeWrongAnswer(); }, [this] { pupil().typeRightAnswer(); }});
-    }
-
-    void theGradesFrameIsDrawnWholeOverTheGrade() {
-        drillqt::testing::verifyGradeFrameDrawnOverTheGrade(pupil().form());
-    }
-
     void theScoreCountsSolvedAndFirstTryProblems() {
         start();
         pupil().solve(0);
@@ -267,5 +230,5 @@ private slots:
 
 }  // namespace termspot::testing
 
-DRILL_WIDGET_TEST_MAIN(termspot::testing::TermspotWidgetTest)
+DRILL_PROGRAM_WIDGET_TEST(termspot::testing::TermspotWidgetTest)
 #include "termspot_widget_test.moc"

@@ -116,12 +116,16 @@ void verifyAnnounced(QWidget& form, Heard heard) {
 
 }  // namespace
 
-void addHeardStepRows(std::string_view firstFieldName) {
-    const QString firstField = toQString(firstFieldName);
+void addHeardStepColumns() {
     QTest::addColumn<PupilStep>("step");
     QTest::addColumn<QStringList>("toggles");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<Heard>("heard");
+}
+
+void addHeardStepRows(std::string_view firstFieldName) {
+    const QString firstField = toQString(firstFieldName);
+    addHeardStepColumns();
     QTest::newRow("Start") << PupilStep::Start << QStringList() << firstField << Heard::Equation;
     QTest::newRow("wrong Check") << PupilStep::WrongCheck << QStringList() << firstField
                                  << Heard::WrongVerdictThenEquation;

@@ -30,9 +30,13 @@ struct Answers {
 };
 
 // The columns "step", "toggles" (buttons clicked right after Start), "focus"
-// and "heard", and the rows every program shares: Start, a wrong Check, a right
-// Check and Next, the focus going to firstField and, after the right answer, to
-// the Next button.
+// and "heard", for the rows of a program's own.
+void addHeardStepColumns();
+
+// The columns, and the rows every program shares: Start, a wrong Check, a
+// right Check and Next, the focus going to firstField and, after the right
+// answer, to the Next button. Every program's widget test runs them
+// (program_widget_checks.cpp).
 void addHeardStepRows(std::string_view firstField);
 
 // Works the window up to the row's step, then listens as a screen reader's

@@ -9,6 +9,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <span>
 
 namespace drillqt::testing {
 namespace {
@@ -61,20 +64,27 @@ void duringTheTests(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int runWidgetTest(int argc, char** argv,
                   const std::function<std::unique_ptr<QObject>()>& makeTest) {
+    const TestFactory factories[] = {makeTest};
+    return runWidgetTests(argc, argv, factories);
+}
+
+int runWidgetTests(int argc, char** argv, std::span<const TestFactory> makeTests) {
     qtHandler = qInstallMessageHandler(beforeOrAfterTheTests);
     int failures = 0;
     {
         QApplication app(argc, argv);
         // As QTEST_MAIN does.
         QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-        const std::unique_ptr<QObject> test = makeTest();
-        // QtTest installs its own handler when it starts logging and puts back
-        // the one before it when it stops.
-        QTest::qInit(test.get(), argc, argv);
-        qtTestHandler = qInstallMessageHandler(duringTheTests);
-        failures = QTest::qRun();
-        qInstallMessageHandler(qtTestHandler);
-        QTest::qCleanup();
+        for (const TestFactory& makeTest : makeTests) {
+            const std::unique_ptr<QObject> test = makeTest();
+            // QtTest installs its own handler when it starts logging and puts
+            // back the one before it when it stops.
+            QTest::qInit(test.get(), argc, argv);
+            qtTestHandler = qInstallMessageHandler(duringTheTests);
+            failures += QTest::qRun();
+            qInstallMessageHandler(qtTestHandler);
+            QTest::qCleanup();
+        }
     }
     qInstallMessageHandler(qtHandler);
     if (strayWarnings > 0) {

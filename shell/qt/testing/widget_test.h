@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,17 @@ int runWidgetTest(int argc, char** argv) {
     return runWidgetTest(argc, argv, [] { return std::make_unique<Test>(); });
 }
 
+// The same for several test objects, one after another in one application;
+// the run fails if any of them does.
+using TestFactory = std::function<std::unique_ptr<QObject>()>;
+int runWidgetTests(int argc, char** argv, std::span<const TestFactory> makeTests);
+
+// The test object of a program's own widget tests, which the program's
+// tests/<program>_widget_test.cpp gives by DRILL_PROGRAM_WIDGET_TEST. The main
+// that runs it, and after it the checks every program's window passes, is the
+// shell's (program_widget_checks.cpp), so no program can leave those out.
+std::unique_ptr<QObject> makeProgramWidgetTest();
+
 }  // namespace drillqt::testing
 
 // The main of a test whose object is made without arguments, in place of
@@ -46,4 +58,10 @@ int runWidgetTest(int argc, char** argv) {
 #define DRILL_WIDGET_TEST_MAIN(TestObject)                                \
     int main(int argc, char** argv) {                                     \
         return ::drillqt::testing::runWidgetTest<TestObject>(argc, argv); \
+    }
+
+// Gives a program's own widget test object, made without arguments.
+#define DRILL_PROGRAM_WIDGET_TEST(TestObject)                            \
+    std::unique_ptr<QObject> drillqt::testing::makeProgramWidgetTest() { \
+        return std::make_unique<TestObject>();                           \
     }
