@@ -4,9 +4,11 @@
 #   tools/check-style.sh
 # every C++ file (.cpp, .h) against the project's .clang-format, as
 # clang-format -i would leave it, and every shell script (*.sh and .ci/run)
-# with shellcheck. The files are the repository's, tracked or new,
-# never a build folder's. Fails naming each file and fault; clang-format -i
-# on a file puts its formatting right.
+# with shellcheck, and the documents' lists of the programs against
+# cmake/programs.txt (tools/program-texts.sh). The files are the
+# repository's, tracked or new, never a build folder's. Fails naming each file
+# and fault; clang-format -i on a file puts its formatting right, and
+# tools/program-texts.sh the lists.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,6 +43,11 @@ fi
 mapfile -t scripts < <(list '*.sh' '.ci/run' | sort)
 if ! shellcheck "${scripts[@]}"; then
     echo "check-style: shellcheck finds faults in the shell scripts above" >&2
+    failed=true
+fi
+
+# The documents' lists of the programs are those of cmake/programs.txt.
+if ! tools/program-texts.sh --check; then
     failed=true
 fi
 

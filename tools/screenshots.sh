@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Takes the screenshots in docs/screenshots from the built programs:
-#   tools/screenshots.sh [build-dir]      (default: build, the run command's)
-# Each program the build makes (build-dir/programs.txt) runs alone on a
-# virtual X server; once its window is up, it is given the keyboard and Enter
+# Takes a program's screenshot, <program>/docs/<program>.png, from the built
+# program:
+#   tools/screenshots.sh [--build build-dir] [program...]
+# Without a program named, every program the build makes
+# (build-dir/programs.txt); the build folder is build, the run command's,
+# unless given. Each program runs alone on a virtual X server; once its window is up, it is given the keyboard and Enter
 # presses Start, which has the focus, so that the window shows a real problem;
 # the window is captured and the program is ended. The problems are drawn at
 # random, so every run gives new pictures. Needs Xvfb, xdotool and ImageMagick
@@ -11,8 +13,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=${1:-build}
-out_dir=docs/screenshots
+build_dir=build
+if [[ ${1:-} == --build ]]; then
+    build_dir=${2:?"usage: tools/screenshots.sh [--build build-dir] [program...]"}
+    shift 2
+fi
 
 tools/setup.sh --check xvfb xdotool imagemagick || exit 2
 
@@ -26,7 +31,17 @@ else
     # Configured again, so that the list of programs is the sources' own.
     cmake -S . -B "$build_dir" >/dev/null
 fi
-mapfile -t programs < <(cut -d ' ' -f 1 "$build_dir/programs.txt")
+mapfile -t built < <(cut -d ' ' -f 1 "$build_dir/programs.txt")
+programs=("$@")
+if ((${#programs[@]} == 0)); then
+    programs=("${built[@]}")
+fi
+for program in "${programs[@]}"; do
+    if [[ ! " ${built[*]} " == *" $program "* ]]; then
+        echo "screenshots: $build_dir makes no program $program (it makes: ${built[*]})" >&2
+        exit 2
+    fi
+done
 cmake --build "$build_dir" --target "${programs[@]}"
 
 server_pid=
@@ -56,8 +71,9 @@ export DISPLAY=":$display_number"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
-mkdir -p "$out_dir"
 for program in "${programs[@]}"; do
+    out="$program/docs/$program.png"
+    mkdir -p "$(dirname "$out")"
     "$build_dir/bin/$program" &
     program_pid=$!
     if ! window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" --name .); then
@@ -72,9 +88,9 @@ for program in "${programs[@]}"; do
     xdotool key --clearmodifiers Return
     # Let the first problem be drawn and the clock tick once.
     sleep 1.5
-    import -window "$window" "$out_dir/$program.png"
+    import -window "$window" "$out"
     kill "$program_pid"
     wait "$program_pid" 2>/dev/null || true
     program_pid=
-    echo "screenshots: $out_dir/$program.png"
+    echo "screenshots: $out"
 done
