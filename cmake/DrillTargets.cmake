@@ -12,6 +12,8 @@ add_library(drill_build_flags INTERFACE)
 target_compile_features(drill_build_flags INTERFACE cxx_std_20)
 target_compile_options(drill_build_flags INTERFACE -Wall -Wextra)
 
+# drill_without_qt(<target>...)
+#
 # qt_standard_project_setup turns moc and uic on for every target; the targets
 # that include no Qt header turn them off again here, so that they get no
 # autogen step.
