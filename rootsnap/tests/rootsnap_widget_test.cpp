@@ -293,6 +293,23 @@ private slots:
         drillqt::testing::verifyCheckAndNextInFrontOfTheVerdict(pupil().form(), answers());
     }
 
+    // The problem clock starts again from 0 minutes at the full hour.
+    void theClocksReadAsThePupilSeesThem_data() {
+        drillqt::testing::addClockRows(drillqt::testing::AtTheHour::StartsAgain);
+    }
+    void theClocksReadAsThePupilSeesThem() {
+        QVERIFY(pupil().showActive());
+        drillqt::testing::verifyClocksRead(pupil().form(), answers());
+    }
+
+    void eachLessonDrawsItsOwnProblems_data() { drillqt::testing::addLessonStartRows(); }
+    void eachLessonDrawsItsOwnProblems() {
+        drillqt::testing::verifyEachLessonDrawsItsOwnProblems<RootPairDrill>(windowDesign());
+    }
+    void theProgramStartsFromTheTimeOfDay() {
+        drillqt::testing::verifyTheProgramStartsFromTheTimeOfDay<RootPairDrill>(windowDesign());
+    }
+
     void theGradesFrameIsDrawnWholeOverTheGrade() {
         drillqt::testing::verifyGradeFrameDrawnOverTheGrade(pupil().form());
     }

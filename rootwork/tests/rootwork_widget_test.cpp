@@ -20,6 +20,7 @@
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_controls.h"
 #include "rootwork/rootwork_window.h"
+#include "rootwork/tests/rootwork_answer_key.h"
 #include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/qt/qt_text.h"
@@ -315,6 +316,23 @@ private slots:
     void checkAndNextStandInFrontOfTheVerdict() {
         drillqt::testing::verifyCheckAndNextInFrontOfTheVerdict(
             *form(), {[this] { typeWrongRoots(); }, [this] { typeRoots(); }});
+    }
+
+    // The problem clock runs on past the full hour, to 60 minutes and more.
+    void theClocksReadAsThePupilSeesThem_data() {
+        drillqt::testing::addClockRows(drillqt::testing::AtTheHour::RunsOn);
+    }
+    void theClocksReadAsThePupilSeesThem() {
+        drillqt::testing::verifyClocksRead(*form(), {{}, [this] { typeRoots(); }});
+    }
+
+    void eachLessonDrawsItsOwnProblems_data() { drillqt::testing::addLessonStartRows(); }
+    void eachLessonDrawsItsOwnProblems() {
+        drillqt::testing::verifyEachLessonDrawsItsOwnProblems<RationalRootDrill>(windowDesign());
+    }
+    void theProgramStartsFromTheTimeOfDay() {
+        drillqt::testing::verifyTheProgramStartsFromTheTimeOfDay<RationalRootDrill>(
+            windowDesign());
     }
 
     void theGradesFrameIsDrawnWholeOverTheGrade() {

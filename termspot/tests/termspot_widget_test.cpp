@@ -251,6 +251,24 @@ private slots:
         drillqt::testing::verifyGradeFrameDrawnOverTheGrade(pupil().form());
     }
 
+    // The problem clock starts again from 0 minutes at the full hour.
+    void theClocksReadAsThePupilSeesThem_data() {
+        drillqt::testing::addClockRows(drillqt::testing::AtTheHour::StartsAgain);
+    }
+    void theClocksReadAsThePupilSeesThem() {
+        QVERIFY(pupil().showActive());
+        drillqt::testing::verifyClocksRead(pupil().form(),
+                                           {{}, [this] { pupil().typeRightAnswer(); }});
+    }
+
+    void eachLessonDrawsItsOwnProblems_data() { drillqt::testing::addLessonStartRows(); }
+    void eachLessonDrawsItsOwnProblems() {
+        drillqt::testing::verifyEachLessonDrawsItsOwnProblems<CoefficientDrill>(windowDesign());
+    }
+    void theProgramStartsFromTheTimeOfDay() {
+        drillqt::testing::verifyTheProgramStartsFromTheTimeOfDay<CoefficientDrill>(windowDesign());
+    }
+
     void theScoreCountsSolvedAndFirstTryProblems() {
         start();
         pupil().solve(0);
