@@ -331,8 +331,7 @@ private slots:
         drillqt::testing::verifyEachLessonDrawsItsOwnProblems<RationalRootDrill>(windowDesign());
     }
     void theProgramStartsFromTheTimeOfDay() {
-        drillqt::testing::verifyTheProgramStartsFromTheTimeOfDay<RationalRootDrill>(
-            windowDesign());
+        drillqt::testing::verifyTheProgramStartsFromTheTimeOfDay<RationalRootDrill>(windowDesign());
     }
 
     void theGradesFrameIsDrawnWholeOverTheGrade() {

@@ -33,8 +33,7 @@ class DrillApp {
 public:
     // Seeded from the time of day now, so that each lesson draws problems of
     // its own.
-    explicit DrillApp(const drill::WindowDesign& design)
-        : DrillApp(design, QTime::currentTime()) {}
+    explicit DrillApp(const drill::WindowDesign& design) : DrillApp(design, QTime::currentTime()) {}
     // As if started at that time of day.
     DrillApp(const drill::WindowDesign& design, const QTime& timeOfDay)
         : DrillApp(design, secondsSinceMidnight(timeOfDay)) {}

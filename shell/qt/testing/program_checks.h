@@ -348,8 +348,8 @@ inline void verifyClocksRead(QWidget& form, const Answers& answers) {
     QVERIFY(timer != nullptr);
     // The test's own ticks only, however long it takes.
     timer->setInterval(std::numeric_limits<int>::max());
-    QCOMPARE(clocksOnScreen(form), (QStringList{QStringLiteral("00 сек"), heading,
-                                                QStringLiteral("0 мин 00 сек")}));
+    QCOMPARE(clocksOnScreen(form),
+             (QStringList{QStringLiteral("00 сек"), heading, QStringLiteral("0 мин 00 сек")}));
     QTest::mouseClick(form.findChild<QPushButton*>(drillqt::toQString(drill::frame::kStart)),
                       Qt::LeftButton);
     for (int second = 0; second < seconds; ++second) {
