@@ -78,6 +78,12 @@ QColor darkestIn(const QImage& image, const QRect& box) {
     return darkest;
 }
 
+// The colours of Qt's own Fusion look, which on a plain desktop are light.
+QPalette lightFusionPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion != nullptr ? fusion->standardPalette() : QPalette(Qt::black);
+}
+
 int pixelsOf(const QImage& image, const QRect& box, const QColor& colour) {
     int count = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -486,6 +492,39 @@ private slots:
                  qPrintable(seen + QStringLiteral(": not the same colour")));
     }
 
+    // A pupil who works by keyboard sees where the focus is: a button of its
+    // own colour is outlined in the blue of Qt's light Fusion focus frame
+    // while it has the focus, and so is Start, the default button that Enter
+    // presses; any other is outlined in a shade of its own colour.
+    void aButtonOfItsOwnColourShowsTheFocus_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("outlinedInBlue");
+        QTest::newRow("Start, the default") << toQString(frame::kStart) << false << true;
+        QTest::newRow("Check, with the focus") << toQString(frame::kCheck) << true << true;
+        QTest::newRow("Check, without it") << toQString(frame::kCheck) << false << false;
+    }
+    void aButtonOfItsOwnColourShowsTheFocus() {
+        QFETCH(QString, button);
+        QFETCH(bool, focused);
+        QFETCH(bool, outlinedInBlue);
+        const QPalette plain = lightFusionPalette();
+        if (plain.color(QPalette::Window).lightness() < 128) {
+            QSKIP("Qt's Fusion look follows a dark desktop here: no light colours to compare");
+        }
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QWidget* outlined = widget(button);
+        (focused ? outlined : widget(kFirstField))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(outlined->hasFocus(), focused);
+        const QColor top =
+            picture().pixelColor(outlined->mapTo(window_.get(), QPoint(outlined->width() / 2, 0)));
+        const QColor blue = plain.color(QPalette::Active, QPalette::Highlight);
+        QVERIFY2((top == blue) == outlinedInBlue,
+                 qPrintable(QStringLiteral("outlined in ") + top.name()));
+    }
+
     // Where a row leaves a colour to the system, what a pupil meets is painted
     // in the colours of Qt's own light Fusion look on a plain desktop: a
     // selection in an answer field, the caption of a disabled button, and
@@ -524,9 +563,7 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(bool, windowActive);
         QFETCH(int, textRole);
-        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        QVERIFY(fusion != nullptr);
-        const QPalette plain = fusion->standardPalette();
+        const QPalette plain = lightFusionPalette();
         if (plain.color(QPalette::Window).lightness() < 128) {
             QSKIP("Qt's Fusion look follows a dark desktop here: no light colours to compare");
         }
