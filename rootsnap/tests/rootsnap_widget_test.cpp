@@ -302,6 +302,13 @@ private slots:
         drillqt::testing::verifyClocksRead(pupil().form(), answers());
     }
 
+    // p and q stand out in dark red (&H000000C0&) from the blue (&H00FF0000&)
+    // of the rest.
+    void theCoefficientsAreDrawnInDarkRed() {
+        start();
+        drillqt::testing::verifyEquationInk(pupil().form(), QColor(192, 0, 0), QColor(0, 0, 255));
+    }
+
     void eachLessonDrawsItsOwnProblems_data() { drillqt::testing::addLessonStartRows(); }
     void eachLessonDrawsItsOwnProblems() {
         drillqt::testing::verifyEachLessonDrawsItsOwnProblems<RootPairDrill>(windowDesign());

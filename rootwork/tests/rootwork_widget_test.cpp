@@ -326,6 +326,13 @@ private slots:
         drillqt::testing::verifyClocksRead(*form(), {{}, [this] { typeRoots(); }});
     }
 
+    // The coefficients stand out in dark red (&H000000C0&) from the blue
+    // (&H00FF0000&) of the rest.
+    void theCoefficientsAreDrawnInDarkRed() {
+        click(frame::kStart);
+        drillqt::testing::verifyEquationInk(*form(), QColor(192, 0, 0), QColor(0, 0, 255));
+    }
+
     void eachLessonDrawsItsOwnProblems_data() { drillqt::testing::addLessonStartRows(); }
     void eachLessonDrawsItsOwnProblems() {
         drillqt::testing::verifyEachLessonDrawsItsOwnProblems<RationalRootDrill>(windowDesign());

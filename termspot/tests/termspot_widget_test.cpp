@@ -261,6 +261,12 @@ private slots:
                                            {{}, [this] { pupil().typeRightAnswer(); }});
     }
 
+    // The whole equation in blue (&H00FF0000&).
+    void theEquationIsDrawnInBlue() {
+        start();
+        drillqt::testing::verifyEquationInk(pupil().form(), QColor(0, 0, 255), QColor(0, 0, 255));
+    }
+
     void eachLessonDrawsItsOwnProblems_data() { drillqt::testing::addLessonStartRows(); }
     void eachLessonDrawsItsOwnProblems() {
         drillqt::testing::verifyEachLessonDrawsItsOwnProblems<CoefficientDrill>(windowDesign());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QObject>
 #include <QPushButton>
@@ -208,6 +209,45 @@ inline void verifyGradeFrameDrawnOverTheGrade(QWidget& form) {
     const QColor painted = form.grab().toImage().pixelColor(at);
     QVERIFY2(isNear(painted, QColor(192, 0, 0), 8),
              qPrintable(painted.name() + QStringLiteral(" where the frame's border should be")));
+}
+
+// Once a problem is on, the equation is drawn in the program's ink: its
+// coefficients, the labels row::kA, kB and kC, in one colour, the x's, the
+// exponent and "=0" in the other. The ink of a label is its pixel farthest from
+// the pink the window is painted in; a label with nothing to show is passed
+// over.
+inline void verifyEquationInk(QWidget& form, const QColor& coefficients, const QColor& rest) {
+    QVERIFY2(form.isVisible(), "the window is not shown");
+    const QImage picture = form.grab().toImage();
+    const QColor pink(255, 192, 255);
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    for (const std::string_view name : drill::row::kGeneralForm) {
+        const auto* label = form.findChild<QLabel*>(drillqt::toQString(name));
+        QVERIFY2(label != nullptr, qPrintable(drillqt::toQString(name)));
+        if (label->text().isEmpty() || !label->isVisibleTo(&form)) {
+            continue;
+        }
+        const QRect box(label->mapTo(&form, QPoint(0, 0)), label->size());
+        QColor ink = pink;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor here = picture.pixelColor(x, y);
+                if (distance(here, pink) > distance(ink, pink)) {
+                    ink = here;
+                }
+            }
+        }
+        const bool coefficient =
+            name == drill::row::kA || name == drill::row::kB || name == drill::row::kC;
+        const QColor expected = coefficient ? coefficients : rest;
+        QVERIFY2(
+            isNear(ink, expected, 8),
+            qPrintable(QStringLiteral("%1 (\"%2\") is drawn in %3, not %4")
+                           .arg(label->objectName(), label->text(), ink.name(), expected.name())));
+    }
 }
 
 // The times of day two lessons start at, in the columns "first" and "second":
