@@ -261,6 +261,22 @@ private slots:
         }
     }
 
+    // The problem clock starts again from 0 minutes at the full hour.
+    void theClocksReadAsThePupilSeesThem_data() {
+        drillqt::testing::addClockRows(drillqt::testing::AtTheHour::StartsAgain);
+    }
+    void theClocksReadAsThePupilSeesThem() {
+        QVERIFY(pupil().showActive());
+        drillqt::testing::verifyClocksRead(pupil().form(), answers());
+    }
+
+    // p and q stand out in dark red (&H000000C0&) from the blue (&H00FF0000&)
+    // of the rest.
+    void theCoefficientsAreDrawnInDarkRed() {
+        start();
+        drillqt::testing::verifyEquationInk(pupil().form(), QColor(192, 0, 0), QColor(0, 0, 255));
+    }
+
     // Past the hidden buttons and the disabled counters, back to Text4.
     void tabLeadsFromText4ToText5() {
         start();

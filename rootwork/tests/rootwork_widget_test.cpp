@@ -20,6 +20,7 @@
 #include "rootwork/rational_root_drill.h"
 #include "rootwork/rootwork_controls.h"
 #include "rootwork/rootwork_window.h"
+#include "rootwork/tests/rootwork_answer_key.h"
 #include "shell/control_names.h"
 #include "shell/equation_row.h"
 #include "shell/qt/qt_text.h"
@@ -290,6 +291,21 @@ private slots:
     void eachStepIsHeardWhereTheFocusGoes() {
         drillqt::testing::verifyHeardStep(*form(),
                                           {[this] { typeWrongRoots(); }, [this] { typeRoots(); }});
+    }
+
+    // The problem clock runs on past the full hour, to 60 minutes and more.
+    void theClocksReadAsThePupilSeesThem_data() {
+        drillqt::testing::addClockRows(drillqt::testing::AtTheHour::RunsOn);
+    }
+    void theClocksReadAsThePupilSeesThem() {
+        drillqt::testing::verifyClocksRead(*form(), {{}, [this] { typeRoots(); }});
+    }
+
+    // The coefficients stand out in dark red (&H000000C0&) from the blue
+    // (&H00FF0000&) of the rest.
+    void theCoefficientsAreDrawnInDarkRed() {
+        click(frame::kStart);
+        drillqt::testing::verifyEquationInk(*form(), QColor(192, 0, 0), QColor(0, 0, 255));
     }
 
     void aWrongAnswerEmptiesTheFields() {

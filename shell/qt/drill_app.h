@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QTime>
 
 #include <cstdint>
 
@@ -30,8 +31,12 @@ void prepareApplication(QApplication& app, const drill::WindowDesign& design);
 template <class Drill>
 class DrillApp {
 public:
-    explicit DrillApp(const drill::WindowDesign& design)
-        : DrillApp(design, secondsSinceMidnight()) {}
+    // Seeded from the time of day now, so that each lesson draws problems of
+    // its own.
+    explicit DrillApp(const drill::WindowDesign& design) : DrillApp(design, QTime::currentTime()) {}
+    // As if started at that time of day.
+    DrillApp(const drill::WindowDesign& design, const QTime& timeOfDay)
+        : DrillApp(design, secondsSinceMidnight(timeOfDay)) {}
     // The load seeds the draws with seed, so that a test can make the same
     // problems come again.
     DrillApp(const drill::WindowDesign& design, std::uint32_t seed)

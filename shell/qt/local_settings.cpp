@@ -2,12 +2,11 @@
 #include "shell/qt/local_settings.h"
 
 #include <QLocale>
-#include <QTime>
 
 namespace drillqt {
 
-std::uint32_t secondsSinceMidnight() {
-    return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000);
+std::uint32_t secondsSinceMidnight(const QTime& timeOfDay) {
+    return static_cast<std::uint32_t>(timeOfDay.msecsSinceStartOfDay() / 1000);
 }
 
 std::string systemDecimalSeparator() {

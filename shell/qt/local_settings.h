@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QTime>
+
 #include <cstdint>
 #include <string>
 
@@ -8,8 +10,9 @@
 // day and the regional settings.
 namespace drillqt {
 
-// Seconds since midnight, local time: the seed of the random source.
-std::uint32_t secondsSinceMidnight();
+// The seconds since midnight of a time of day, local time (QTime::currentTime()
+// at the program's start): the seed of the random source.
+std::uint32_t secondsSinceMidnight(const QTime& timeOfDay);
 // The decimal separator of the user's regional settings.
 std::string systemDecimalSeparator();
 

@@ -214,6 +214,22 @@ private slots:
         }
     }
 
+    // The problem clock starts again from 0 minutes at the full hour.
+    void theClocksReadAsThePupilSeesThem_data() {
+        drillqt::testing::addClockRows(drillqt::testing::AtTheHour::StartsAgain);
+    }
+    void theClocksReadAsThePupilSeesThem() {
+        QVERIFY(pupil().showActive());
+        drillqt::testing::verifyClocksRead(pupil().form(),
+                                           {{}, [this] { pupil().typeRightAnswer(); }});
+    }
+
+    // The whole equation in blue (&H00FF0000&).
+    void theEquationIsDrawnInBlue() {
+        start();
+        drillqt::testing::verifyEquationInk(pupil().form(), QColor(0, 0, 255), QColor(0, 0, 255));
+    }
+
     void theScoreCountsSolvedAndFirstTryProblems() {
         start();
         pupil().solve(0);

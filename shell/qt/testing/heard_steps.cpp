@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/qt/testing/heard_steps.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
@@ -85,6 +86,67 @@ QHash<QString, QString> ownNames(QWidget& form) {
     return names;
 }
 
+// What a reader has of a control, its name and its description, and a
+// button's caption.
+struct Said {
+    QString name;
+    QString description;
+    QString caption;
+};
+
+QString captionOf(const QObject* control) {
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    return button != nullptr ? button->text() : QString();
+}
+
+QHash<const QObject*, Said> whatEachSays(QWidget& form) {
+    QHash<const QObject*, Said> said;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        said.insert(control,
+                    {accessibleText(control, QAccessible::Name),
+                     accessibleText(control, QAccessible::Description), captionOf(control)});
+    }
+    return said;
+}
+
+// Every change of a name or a description a reader hears of tells something
+// new: a change that leaves the text as it was may be said once more. And no
+// control's name or description changes while it has the focus, from the
+// button the pupil pressed to the control the focus goes to, which Orca 43
+// would say once more too.
+void verifyEveryChangeIsNewAndAwayFromTheFocus(const std::vector<HeardEvent>& events,
+                                               QHash<const QObject*, Said> said,
+                                               const QObject* focused) {
+    for (const HeardEvent& event : events) {
+        if (event.type == QAccessible::Focus) {
+            focused = event.source.data();
+            continue;
+        }
+        const bool name = event.type == QAccessible::NameChanged;
+        if (!name && event.type != QAccessible::DescriptionChanged) {
+            continue;
+        }
+        const QString what = name ? QStringLiteral("name") : QStringLiteral("description");
+        const QString now = name ? event.name : event.description;
+        const auto known = said.find(event.source.data());
+        // Qt tells of a new caption on a button as a change of its name, even
+        // where the button's name is its own and stays.
+        const bool newCaption =
+            name && known != said.end() && captionOf(event.source.data()) != known->caption;
+        if (known != said.end() && !newCaption) {
+            QString& before = name ? known->name : known->description;
+            QVERIFY2(now != before,
+                     qPrintable(event.control + QStringLiteral(" told of a change of its ") + what +
+                                QStringLiteral(" that left it \"") + now + QStringLiteral("\"")));
+            before = now;
+        }
+        QVERIFY2(event.source.data() != focused,
+                 qPrintable(event.control + QStringLiteral(" changed its ") + what +
+                            QStringLiteral(" to \"") + now +
+                            QStringLiteral("\" while it had the focus")));
+    }
+}
+
 // The verdict of a Check, and nothing at Start or Next, is announced from the
 // verdict label where Qt raises announcements.
 void verifyAnnounced(QWidget& form, Heard heard) {
@@ -159,12 +221,18 @@ void verifyHeardStep(QWidget& form, const Answers& answers) {
             continue;
         }
 
+        const QHash<const QObject*, Said> saidBefore = whatEachSays(form);
+        QObject* const pressed = QApplication::focusWidget();
         startListening();
         pressSpace();
         if (QTest::currentTestFailed()) {
             return;
         }
         const std::vector<HeardEvent> events = eventsHeard();
+        verifyEveryChangeIsNewAndAwayFromTheFocus(events, saidBefore, pressed);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         std::vector<std::size_t> moves;
         QStringList movedTo;
         for (std::size_t i = 0; i < events.size(); ++i) {

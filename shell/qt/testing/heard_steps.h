@@ -45,9 +45,11 @@ void addHeardStepRows(std::string_view firstField);
 // control, which at that moment carried what is new after its own name (the
 // braille line) and said what the row says after it, whose text and caret did
 // not change before the focus came, and whose name and description did not
-// change under the reader afterwards. Every other field keeps its own name,
-// and Next takes the verdict away from its button. Built against Qt 6.8 or
-// later, each verdict, and nothing else, is announced from the verdict label.
+// change under the reader afterwards, nor the button pressed before it; and
+// that every change of a name or description told something new. Every other
+// field keeps its own name, and Next takes the verdict away from its button.
+// Built against Qt 6.8 or later, each verdict, and nothing else, is announced
+// from the verdict label.
 void verifyHeardStep(QWidget& form, const Answers& answers);
 
 }  // namespace drillqt::testing

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main of every program's widget test: the program's own test object
 // (DRILL_PROGRAM_WIDGET_TEST), then the checks every program's window passes,
-// worked by a pupil who types what the program's answer key says. Built for
+// worked by a pupil who types what the program's answer key says, and the
+// problems each lesson draws from the time of day it starts at. Built for
 // each program with its drill_program_testing.h.
 
 #include <QLabel>
@@ -92,6 +93,14 @@ private slots:
 
     void theGradesFrameIsDrawnWholeOverTheGrade() {
         verifyGradeFrameDrawnOverTheGrade(pupil().form());
+    }
+
+    void eachLessonDrawsItsOwnProblems_data() { addLessonStartRows(); }
+    void eachLessonDrawsItsOwnProblems() {
+        verifyEachLessonDrawsItsOwnProblems<Drill>(drill_program::windowDesign());
+    }
+    void theProgramStartsFromTheTimeOfDay() {
+        verifyTheProgramStartsFromTheTimeOfDay<Drill>(drill_program::windowDesign());
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTime>
 #include <QTimer>
 #include <QtTest>
 
@@ -34,6 +35,9 @@ public:
     // The problems the seed draws, the same every time.
     Pupil(const drill::WindowDesign& design, std::uint32_t seed)
         : app_(std::make_unique<App>(design, seed)) {}
+    // The problems of a program started at that time of day.
+    Pupil(const drill::WindowDesign& design, const QTime& timeOfDay)
+        : app_(std::make_unique<App>(design, timeOfDay)) {}
 
     App& app() { return *app_; }
     QWidget& form() { return app_->window(); }

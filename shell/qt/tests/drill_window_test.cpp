@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -60,6 +61,37 @@ void addRowsOfKinds(std::initializer_list<ControlKind> kinds) {
             QTest::newRow(std::string(row.name).c_str()) << drillqt::toQString(row.name);
         }
     }
+}
+
+// The darkest pixel inside the rectangle: a text's own colour, to a few steps,
+// where a glyph covers a pixel whole.
+QColor darkestIn(const QImage& image, const QRect& box) {
+    QColor darkest = Qt::white;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor here = image.pixelColor(x, y);
+            if (here.lightness() < darkest.lightness()) {
+                darkest = here;
+            }
+        }
+    }
+    return darkest;
+}
+
+// The colours of Qt's own Fusion look, which on a plain desktop are light.
+QPalette lightFusionPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion != nullptr ? fusion->standardPalette() : QPalette(Qt::black);
+}
+
+int pixelsOf(const QImage& image, const QRect& box, const QColor& colour) {
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -408,6 +440,175 @@ private slots:
         const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });
         DrillWindow window(design);
         QVERIFY(window.windowIcon().isNull());
+    }
+
+    // A button of its own colour shows the pupil that the press took: while
+    // held down, by the mouse or by Space, it is painted darker in the same
+    // hue, and in its own colour again once let go. Start is cyan
+    // (&H00FFFF80&), Next green (&H0000C000&).
+    void aButtonOfItsOwnColourDarkensWhileHeldDown_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QColor>("own");
+        QTest::addColumn<bool>("bySpace");
+        QTest::newRow("Start, by the mouse")
+            << toQString(frame::kStart) << QColor(128, 255, 255) << false;
+        QTest::newRow("Start, by Space")
+            << toQString(frame::kStart) << QColor(128, 255, 255) << true;
+        QTest::newRow("Next, by the mouse")
+            << toQString(frame::kNext) << QColor(0, 192, 0) << false;
+    }
+    void aButtonOfItsOwnColourDarkensWhileHeldDown() {
+        QFETCH(QString, button);
+        QFETCH(QColor, own);
+        QFETCH(bool, bySpace);
+        window_->view().setVisible(button.toStdString(), true);
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        auto* pressed = qobject_cast<QPushButton*>(widget(button));
+        QVERIFY(pressed != nullptr);
+        // Away from the centred caption and from the frame.
+        const QPoint at = pressed->mapTo(window_.get(), QPoint(6, 18));
+        QCOMPARE(picture().pixelColor(at), own);
+        if (bySpace) {
+            pressed->setFocus(Qt::TabFocusReason);
+            QTest::keyPress(pressed, Qt::Key_Space);
+        } else {
+            QTest::mousePress(pressed, Qt::LeftButton);
+        }
+        QVERIFY(pressed->isDown());
+        const QColor held = picture().pixelColor(at);
+        if (bySpace) {
+            QTest::keyRelease(pressed, Qt::Key_Space);
+        } else {
+            QTest::mouseRelease(pressed, Qt::LeftButton);
+        }
+        QCOMPARE(picture().pixelColor(at), own);
+        const QString seen = held.name() + QStringLiteral(" while held, ") + own.name();
+        QVERIFY2(held.valueF() <= own.valueF() * 0.95 && held.valueF() >= own.valueF() * 0.6,
+                 qPrintable(seen + QStringLiteral(": not a little darker")));
+        QVERIFY2(std::abs(held.hsvHue() - own.hsvHue()) <= 4 &&
+                     std::abs(held.hsvSaturationF() - own.hsvSaturationF()) <= 0.05,
+                 qPrintable(seen + QStringLiteral(": not the same colour")));
+    }
+
+    // A pupil who works by keyboard sees where the focus is: a button of its
+    // own colour is outlined in the blue of Qt's light Fusion focus frame
+    // while it has the focus, and so is Start, the default button that Enter
+    // presses; any other is outlined in a shade of its own colour.
+    void aButtonOfItsOwnColourShowsTheFocus_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("outlinedInBlue");
+        QTest::newRow("Start, the default") << toQString(frame::kStart) << false << true;
+        QTest::newRow("Check, with the focus") << toQString(frame::kCheck) << true << true;
+        QTest::newRow("Check, without it") << toQString(frame::kCheck) << false << false;
+    }
+    void aButtonOfItsOwnColourShowsTheFocus() {
+        QFETCH(QString, button);
+        QFETCH(bool, focused);
+        QFETCH(bool, outlinedInBlue);
+        const QPalette plain = lightFusionPalette();
+        if (plain.color(QPalette::Window).lightness() < 128) {
+            QSKIP("Qt's Fusion look follows a dark desktop here: no light colours to compare");
+        }
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QWidget* outlined = widget(button);
+        (focused ? outlined : widget(kFirstField))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(outlined->hasFocus(), focused);
+        const QColor top =
+            picture().pixelColor(outlined->mapTo(window_.get(), QPoint(outlined->width() / 2, 0)));
+        const QColor blue = plain.color(QPalette::Active, QPalette::Highlight);
+        QVERIFY2((top == blue) == outlinedInBlue,
+                 qPrintable(QStringLiteral("outlined in ") + top.name()));
+    }
+
+    // Where a row leaves a colour to the system, what a pupil meets is painted
+    // in the colours of Qt's own light Fusion look on a plain desktop: a
+    // selection in an answer field, the caption of a disabled button, and
+    // the texts of a window that has lost the keyboard to another one. The
+    // text's colour is the darkest pixel inside the control's border.
+    void statesPaintInTheLightFusionColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("windowActive");
+        QTest::addColumn<int>("textRole");
+        const int buttonText = QPalette::ButtonText;
+        QTest::newRow("a button's caption")
+            << toQString(kToggle) << QString() << false << true << true << buttonText;
+        QTest::newRow("a disabled button's caption")
+            << toQString(kToggle) << QString() << false << false << true << buttonText;
+        QTest::newRow("a button's caption, window inactive")
+            << toQString(kToggle) << QString() << false << true << false << buttonText;
+        QTest::newRow("a label, window inactive")
+            << toQString(frame::kSolvedCaption) << QString() << false << true << false
+            << int(QPalette::WindowText);
+        QTest::newRow("typed digits, window inactive")
+            << toQString(kFirstField) << QStringLiteral("123") << false << true << false
+            << int(QPalette::Text);
+        QTest::newRow("selected digits") << toQString(kFirstField) << QStringLiteral("123") << true
+                                         << true << true << int(QPalette::HighlightedText);
+        QTest::newRow("selected digits, window inactive")
+            << toQString(kFirstField) << QStringLiteral("123") << true << true << false
+            << int(QPalette::HighlightedText);
+    }
+    void statesPaintInTheLightFusionColours() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(bool, selected);
+        QFETCH(bool, enabled);
+        QFETCH(bool, windowActive);
+        QFETCH(int, textRole);
+        const QPalette plain = lightFusionPalette();
+        if (plain.color(QPalette::Window).lightness() < 128) {
+            QSKIP("Qt's Fusion look follows a dark desktop here: no light colours to compare");
+        }
+        window_->show();
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QWidget* control = widget(name);
+        if (!typed.isEmpty()) {
+            control->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(control, typed);
+        }
+        if (selected) {
+            qobject_cast<QLineEdit*>(control)->selectAll();
+        }
+        window_->view().setEnabled(name.toStdString(), enabled);
+        QWidget elsewhere;
+        if (!windowActive) {
+            elsewhere.resize(50, 50);
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            QVERIFY(!window_->isActiveWindow());
+        }
+        const QPalette::ColorGroup group = !enabled       ? QPalette::Disabled
+                                           : windowActive ? QPalette::Active
+                                                          : QPalette::Inactive;
+        const QImage image = picture();
+        const QRect inside = QRect(control->mapTo(window_.get(), QPoint(0, 0)), control->size())
+                                 .adjusted(3, 3, -3, -3);
+        if (selected) {
+            const QColor highlight = plain.color(group, QPalette::Highlight);
+            QVERIFY2(
+                pixelsOf(image, inside, highlight) >= 20,
+                qPrintable(QStringLiteral("the selection is not painted in ") + highlight.name()));
+            const QColor text = plain.color(group, QPalette::HighlightedText);
+            QVERIFY2(pixelsOf(image, inside, text) > 0,
+                     qPrintable(QStringLiteral("the selected digits are not painted in ") +
+                                text.name()));
+            return;
+        }
+        const QColor expected = plain.color(group, static_cast<QPalette::ColorRole>(textRole));
+        const QColor darkest = darkestIn(image, inside);
+        QVERIFY2(isNear(darkest, expected, 8),
+                 qPrintable(QStringLiteral("the text is painted in %1, not %2")
+                                .arg(darkest.name(), expected.name())));
     }
 
     void theBarShapeIsFilled() {

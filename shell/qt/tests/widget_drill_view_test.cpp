@@ -329,6 +329,30 @@ private slots:
         QCOMPARE(accessibleText(shown, QAccessible::Description), description);
     }
 
+    // The mean mark and the grade tell a reader of a new value once, and of
+    // the same value given again not at all: a reader may say each change.
+    void aLabelTellsOfANewValueOnce_data() {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("mean mark") << toQString(frame::kMeanMark);
+        QTest::newRow("grade") << toQString(frame::kGrade);
+    }
+    void aLabelTellsOfANewValueOnce() {
+        QFETCH(QString, label);
+        startListening();
+        for (const char* value : {"5", "5", "4", "4"}) {
+            view().setCaption(text(label), value);
+        }
+        QStringList told;
+        for (const drillqt::testing::HeardEvent& event : drillqt::testing::eventsHeard()) {
+            if (event.type == QAccessible::DescriptionChanged ||
+                event.type == QAccessible::NameChanged) {
+                told << event.name + QStringLiteral(", ") + event.description;
+            }
+        }
+        const QString name = accessibleText(widget(text(label)), QAccessible::Name);
+        QCOMPARE(told, (QStringList{name + QStringLiteral(", 5"), name + QStringLiteral(", 4")}));
+    }
+
     // What is spoken is the label's caption at the moment of the alert.
     void anAnnouncedLabelRaisesAnAlertWithItsCaption() {
         startListening();
