@@ -3,6 +3,8 @@
 # each one and records it for reliability/, benchmarks/, packaging/ and the
 # tools.
 
+include(DrillSessionTests)
+
 file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/programs.txt" DRILL_ALL_PROGRAMS
     REGEX "^[a-z][a-z0-9_]*$")
 # A line added to the list configures the build again.
@@ -36,7 +38,9 @@ set(DRILL_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 # <name>_core, the drill and its window table in standard C++ on the shell
 # core; the executable <name> in bin/ with its window icon compiled in; with
 # the tests, the window checks (<name>.window_design, <name>.high_dpi), the
-# program worked under the real Orca (<name>.orca) and the folder tests/. The program is recorded in the global property
+# program worked under the real Orca (<name>.orca), its window in real
+# desktop sessions (<name>.wayland_session, <name>.x11_session) and the folder
+# tests/. The program is recorded in the global property
 # DRILL_BUILT_PROGRAMS, its desktop id and icon in the target properties
 # DRILL_APP_ID and DRILL_ICON, which reliability/, benchmarks/ and packaging/
 # read.
@@ -62,6 +66,7 @@ function(drill_add_program name)
     if(BUILD_TESTING)
         drill_add_window_checks(${name})
         drill_add_orca_test(${name})
+        drill_add_session_tests(${name})
         add_subdirectory(tests)
     endif()
 endfunction()
