@@ -148,6 +148,14 @@ test_packages=(
     # <program>.desktop_theme: Qt's GTK platform theme, through which
     # GNOME's dark style reaches Qt programs, on the same virtual X server
     qt6-gtk-platformtheme
+    # <program>.wayland_session and <program>.x11_session: a real Wayland
+    # compositor (weston, on the virtual X server) with Qt's Wayland
+    # platform, a real X11 window manager (mutter, GNOME's), and the window
+    # manager's view of a window (xprop)
+    weston
+    qt6-wayland
+    mutter
+    x11-utils
     # tools/check-package.sh: Debian's build flags and dependency lookup,
     # the file type test CPack runs, and the checks of the package
     dpkg-dev
