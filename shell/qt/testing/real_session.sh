@@ -95,11 +95,12 @@ if [[ $session == wayland ]]; then
     xdotool search --class '^Weston Compositor$' windowfocus --sync
     echo "real_session: weston $(weston --version | awk '{print $2}'), Qt's Wayland platform"
     status=0
+    protocol_log=$work/protocol.log
+    export DRILL_SESSION_PROTOCOL_LOG=$protocol_log
     WAYLAND_DISPLAY=drill-session QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-        DRILL_SESSION_PROTOCOL_LOG="$work/protocol.log" \
-        "$test_program" 2>"$work/protocol.log" || status=$?
+        "$test_program" 2>"$protocol_log" || status=$?
     # Whatever else the program printed, without the protocol.
-    grep -v -E '^\[[0-9 .]+\]' "$work/protocol.log" >&2 || true
+    grep -v -E '^\[[0-9 .]+\]' "$protocol_log" >&2 || true
     exit "$status"
 fi
 
