@@ -171,6 +171,12 @@ test_packages=(
 packages=("${run_packages[@]}")
 if $with_tests; then
     packages+=("${test_packages[@]}")
+    # <program>.desktop_theme also paints under KDE's platform theme where the
+    # archive packs it for Qt 6 (Debian 13 on; Debian 12's is Qt 5's only).
+    $check_only || offered apt || read_lists
+    if apt-cache depends plasma-integration 2>/dev/null | grep -q -E 'Depends: libqt6gui6'; then
+        packages+=(plasma-integration)
+    fi
 fi
 if [[ $# -gt 0 ]]; then
     packages+=("$@")
