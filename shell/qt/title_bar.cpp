@@ -3,7 +3,8 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
-#include <QDBusMessage>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
@@ -12,9 +13,7 @@
 namespace drillqt {
 namespace {
 
-// How long the portal may take to answer before the program goes on without
-// it; a desktop that has one answers in milliseconds.
-constexpr int kPortalTimeoutMilliseconds = 1000;
+const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
 
 bool onGnome() {
     const QStringList desktops =
@@ -27,17 +26,17 @@ bool onGnome() {
     return false;
 }
 
-// Whether the portal gives GNOME's button layout, asked as Qt's GNOME title
-// bar asks it.
-bool portalGivesTheButtonLayout() {
-    QDBusMessage read = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"),
-        QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
-    read << QStringLiteral("org.gnome.desktop.wm.preferences") << QStringLiteral("button-layout");
-    const QDBusMessage reply =
-        QDBusConnection::sessionBus().call(read, QDBus::Block, kPortalTimeoutMilliseconds);
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+// Whether a portal runs on the session bus or the bus can start one. Qt's
+// GNOME title bar waits for the portal's answer, which one the bus has to
+// start first may take a second or two to give, so the portal is not asked
+// here, only looked for.
+bool portalReachable() {
+    const QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (bus == nullptr) {
+        return false;
+    }
+    return bus->isServiceRegistered(kPortal).value() ||
+           bus->activatableServiceNames().value().contains(kPortal);
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ void keepACloseButton() {
         qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") || !onGnome()) {
         return;
     }
-    if (!portalGivesTheButtonLayout()) {
+    if (!portalReachable()) {
         // Read as the first window is shown.
         qputenv("QT_WAYLAND_DECORATION", QByteArrayLiteral("bradient"));
     }
