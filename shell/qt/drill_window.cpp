@@ -128,7 +128,8 @@ void DrillWindow::keyPressEvent(QKeyEvent* event) {
 
 void DrillWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !(windowState() & kLargeStates)) {
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & kLargeStates) ||
+        !paintedInOwnSize_) {
         return;
     }
     // The flags leave maximise out, and the title bar has no such button where
@@ -155,6 +156,13 @@ void DrillWindow::changeEvent(QEvent* event) {
             }
         },
         Qt::QueuedConnection);
+}
+
+void DrillWindow::paintEvent(QPaintEvent* event) {
+    if (!(windowState() & kLargeStates)) {
+        paintedInOwnSize_ = true;
+    }
+    QWidget::paintEvent(event);
 }
 
 void DrillWindow::setVisible(bool visible) {
