@@ -128,8 +128,7 @@ void DrillWindow::keyPressEvent(QKeyEvent* event) {
 
 void DrillWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !(windowState() & kLargeStates) ||
-        !paintedInOwnSize_) {
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & kLargeStates)) {
         return;
     }
     // The flags leave maximise out, and the title bar has no such button where
@@ -156,13 +155,6 @@ void DrillWindow::changeEvent(QEvent* event) {
             }
         },
         Qt::QueuedConnection);
-}
-
-void DrillWindow::paintEvent(QPaintEvent* event) {
-    if (!(windowState() & kLargeStates)) {
-        paintedInOwnSize_ = true;
-    }
-    QWidget::paintEvent(event);
 }
 
 void DrillWindow::setVisible(bool visible) {

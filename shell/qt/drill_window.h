@@ -44,7 +44,6 @@ protected:
     // The window is never maximised nor full screen: where the desktop makes it
     // so all the same, it gives the state back and returns to its own size.
     void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::unique_ptr<WidgetDrillView> view_;
@@ -52,12 +51,6 @@ private:
     // How often the window gave a large state back since sinceGivenBack_
     // started; invalid before the first time.
     int givenBack_ = 0;
-    // Whether the window was ever painted in its own size. One that the
-    // desktop maximised before that (mutter does so with a window nearly as
-    // large as the screen, at 150 % on a 1280 x 1024 screen) keeps the state:
-    // given back, mutter shrinks it below its own size, and its border would
-    // cut the controls off.
-    bool paintedInOwnSize_ = false;
     QElapsedTimer sinceGivenBack_;
 };
 
