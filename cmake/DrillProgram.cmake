@@ -9,6 +9,7 @@
 
 include(DrillProgramChecks)
 include(DrillProgramFiles)
+include(DrillSessionTests)
 include(DrillWindowIcon)
 
 file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/programs.txt" DRILL_ALL_PROGRAMS

@@ -35,7 +35,11 @@ endif()
 #   <program>.high_dpi         the window at a scale factor of 2
 #   <program>.desktop_palette  the window paints alike on dark and
 #                              high-contrast desktops
-#   <program>.desktop_theme    the same under Qt's real GTK theme
+#   <program>.desktop_theme    the same under Qt's real GTK theme, and KDE's
+#                              with Breeze Dark where it is installed
+#   <program>.wayland_session, <program>.x11_session   the window under a real
+#                              Wayland compositor and X11 window manager
+#                              (DrillSessionTests.cmake)
 #   <program>.orca             the program worked under the real Orca
 #   reliability.<program>.<Suite>.<case>   tests/<program>_soak_test.cpp
 #   reliability.<program>.hostile_typing   hostile typing into the window
@@ -75,6 +79,7 @@ function(drill_add_program_checks program)
         SOURCES tests/${program}_widget_test.cpp "${drill_shared_tests}/program_widget_checks.cpp"
         TIMEOUT 120)
     drill_add_window_checks(${program})
+    drill_add_session_tests(${program})
     drill_add_orca_test(${program})
     drill_add_reliability_checks(${program})
     drill_add_benchmarks(${program})

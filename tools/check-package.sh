@@ -77,6 +77,11 @@ for dependency in "${required_depends[@]}"; do
         fault "Depends does not name $dependency: $depends"
 done
 
+# The Wayland platform, through which the windows run natively on a Wayland
+# desktop, is recommended.
+[[ $(control_field Recommends) == *qt6-wayland* ]] ||
+    fault "Recommends does not name qt6-wayland: $(control_field Recommends)"
+
 for i in "${!programs[@]}"; do
     program=${programs[$i]}
     app_id=${app_ids[$i]}

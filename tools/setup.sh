@@ -148,6 +148,14 @@ test_packages=(
     # <program>.desktop_theme: Qt's GTK platform theme, through which
     # GNOME's dark style reaches Qt programs, on the same virtual X server
     qt6-gtk-platformtheme
+    # <program>.wayland_session and <program>.x11_session: a real Wayland
+    # compositor (weston, on the virtual X server) with Qt's Wayland
+    # platform, a real X11 window manager (mutter, GNOME's), and the window
+    # manager's view of a window (xprop)
+    weston
+    qt6-wayland
+    mutter
+    x11-utils
     # tools/check-package.sh: Debian's build flags and dependency lookup,
     # the file type test CPack runs, and the checks of the package
     dpkg-dev
@@ -163,6 +171,12 @@ test_packages=(
 packages=("${run_packages[@]}")
 if $with_tests; then
     packages+=("${test_packages[@]}")
+    # <program>.desktop_theme also paints under KDE's platform theme where the
+    # archive packs it for Qt 6 (Debian 13 on; Debian 12's is Qt 5's only).
+    $check_only || offered apt || read_lists
+    if apt-cache depends plasma-integration 2>/dev/null | grep -q -E 'Depends: libqt6gui6'; then
+        packages+=(plasma-integration)
+    fi
 fi
 if [[ $# -gt 0 ]]; then
     packages+=("$@")

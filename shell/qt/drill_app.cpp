@@ -11,6 +11,7 @@
 #include "shell/qt/drill_palette.h"
 #include "shell/qt/drill_style.h"
 #include "shell/qt/qt_text.h"
+#include "shell/qt/title_bar.h"
 
 namespace drillqt {
 namespace {
@@ -40,6 +41,7 @@ void prepareApplication(QApplication& app) {
     // Fusion's own palette follows the desktop's colour scheme, dark included.
     app.setPalette(lightPalette());
     installFontSubstitutes();
+    keepACloseButton();
 }
 
 void prepareApplication(QApplication& app, const drill::WindowDesign& design) {

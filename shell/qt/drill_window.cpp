@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/qt/drill_window.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFont>
 #include <QIcon>
@@ -24,6 +25,17 @@ namespace {
 // A title bar with minimise and close and no maximise; the border still resizes.
 constexpr Qt::WindowFlags kFormFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// The states the window gives back: its controls keep their places whatever
+// its size, so a maximised window would be a large pink area with the controls
+// in its top-left corner.
+constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+// A desktop that makes the window large again so often in so short a time
+// insists (a tiling or a phone shell), and is let be. A request the window's
+// own title bar makes (Qt's, on Wayland) comes back from the compositor after
+// the window has already given it back once, and counts twice.
+constexpr int kGiveBacksBeforeGivingIn = 3;
+constexpr qint64 kInsistingMilliseconds = 2000;
 
 // The window takes the icon named by the program's desktop id (the id the
 // application is known by: prepareApplication) from the icon theme where the
@@ -112,6 +124,37 @@ void DrillWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void DrillWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & kLargeStates)) {
+        return;
+    }
+    // The flags leave maximise out, and the title bar has no such button where
+    // the desktop draws it from them (mutter on X11). KWin, Qt's own title bars
+    // on Wayland and a double-click on a title bar maximise all the same: no
+    // Wayland protocol lets a window that the border resizes say it cannot be
+    // maximised.
+    if (!sinceGivenBack_.isValid() || sinceGivenBack_.elapsed() >= kInsistingMilliseconds) {
+        givenBack_ = 0;
+    }
+    if (givenBack_ >= kGiveBacksBeforeGivingIn) {
+        return;
+    }
+    // Given back once the platform has taken the new state in, so that the
+    // desktop sees a request of its own and not a state the window never took.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (windowState() & kLargeStates) {
+                if (givenBack_++ == 0) {
+                    sinceGivenBack_.start();
+                }
+                setWindowState(windowState() & ~kLargeStates);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void DrillWindow::setVisible(bool visible) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -40,10 +41,17 @@ public:
 protected:
     // Enter presses the default button (Start) while it is shown.
     void keyPressEvent(QKeyEvent* event) override;
+    // The window is never maximised nor full screen: where the desktop makes it
+    // so all the same, it gives the state back and returns to its own size.
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<WidgetDrillView> view_;
     QPointer<QPushButton> defaultButton_;
+    // How often the window gave a large state back since sinceGivenBack_
+    // started; invalid before the first time.
+    int givenBack_ = 0;
+    QElapsedTimer sinceGivenBack_;
 };
 
 }  // namespace drillqt

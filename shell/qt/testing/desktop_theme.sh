@@ -5,8 +5,10 @@
 # On a virtual X server of its own, the test program first records each step
 # of its run as a plain desktop paints it, then works the same run under Qt's
 # GTK platform theme with GNOME's dark style (Adwaita:dark) and compares every
-# step with its recording, pixel for pixel. Fails, saying why, where the X
-# server cannot start or the theme does not load.
+# step with its recording, pixel for pixel; then, where Debian packs KDE's
+# platform theme for Qt 6 (plasma-integration, Debian 13 on), the same under it
+# with KDE's Breeze Dark colours. Fails, saying why, where the X server cannot
+# start or a theme does not load.
 set -euo pipefail
 
 test_program=${1:?usage: desktop_theme.sh PROGRAM_DESKTOP_PALETTE_TEST}
@@ -53,4 +55,23 @@ echo "desktop_theme: a plain desktop"
 DRILL_THEME_PAINTINGS="record:$work/paintings" "${session[@]}" "$test_program"
 echo "desktop_theme: Qt's GTK theme, Adwaita:dark"
 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
+    DRILL_THEME_PAINTINGS="compare:$work/paintings" "${session[@]}" "$test_program"
+
+# KDE's platform theme reads the colour scheme from kdeglobals, as Plasma
+# writes it there when Breeze Dark is chosen.
+kde_theme=(/usr/lib/*/qt6/plugins/platformthemes/KDEPlasmaPlatformTheme6.so)
+if [[ ! -e ${kde_theme[0]} ]]; then
+    echo "desktop_theme: KDE's platform theme for Qt 6 is not packed on this release (plasma-integration); not run"
+    exit 0
+fi
+breeze_dark=/usr/share/color-schemes/BreezeDark.colors
+if [[ ! -e $breeze_dark ]]; then
+    echo "desktop_theme: KDE's Breeze Dark colours are not installed ($breeze_dark)" >&2
+    exit 2
+fi
+mkdir -p "$work/config"
+cp "$breeze_dark" "$work/config/kdeglobals"
+echo "desktop_theme: KDE's platform theme, Breeze Dark"
+XDG_CONFIG_HOME="$work/config" XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true \
+    QT_QPA_PLATFORMTHEME=kde \
     DRILL_THEME_PAINTINGS="compare:$work/paintings" "${session[@]}" "$test_program"

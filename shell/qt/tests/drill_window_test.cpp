@@ -135,6 +135,36 @@ private slots:
         QCOMPARE(widget(frame::kCheck)->geometry(), before);
     }
 
+    // A maximise or a full screen that the desktop grants all the same (KWin,
+    // Qt's own title bars on Wayland, a double-click on the title) is given
+    // back: the window returns to its own size, its controls where they were.
+    // A desktop that makes it large a fourth time within two seconds insists,
+    // and is let be.
+    void aLargeStateIsGivenBackUnlessTheDesktopInsists_data() {
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+    void aLargeStateIsGivenBackUnlessTheDesktopInsists() {
+        QFETCH(Qt::WindowState, state);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        const QSize own = window_->size();
+        const QRect check = widget(frame::kCheck)->geometry();
+        window_->setWindowState(state);
+        QTRY_COMPARE(window_->windowState(), Qt::WindowStates(Qt::WindowNoState));
+        QTRY_COMPARE(window_->size(), own);
+        QCOMPARE(widget(frame::kCheck)->geometry(), check);
+
+        for (int time = 2; time <= 3; ++time) {
+            window_->setWindowState(state);
+            QTRY_COMPARE(window_->windowState(), Qt::WindowStates(Qt::WindowNoState));
+        }
+        window_->setWindowState(state);
+        QTest::qWait(100);
+        QCOMPARE(window_->windowState(), Qt::WindowStates(state));
+    }
+
     void labelsShowTheirCaptionsAndBoxesTheirTexts_data() {
         addRowsOfKinds({ControlKind::Label, ControlKind::TextBox, ControlKind::Button});
     }

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: MIT
+#include "shell/qt/testing/session_test.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QColor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMargins>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QWindow>
+#include <QtTest>
+
+#include <utility>
+
+#include "shell/control_names.h"
+#include "shell/qt/control_builder.h"
+#include "shell/qt/qt_text.h"
+#include "shell/qt/testing/design_values.h"
+#include "shell/window_frame.h"
+
+namespace drillqt::testing {
+namespace {
+
+namespace frame = drill::frame;
+
+// What the compositor or the window manager takes to answer a request.
+constexpr int kSettleMilliseconds = 1500;
+
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr ? QStringLiteral("(nothing)") : focus->objectName();
+}
+
+// Every interface under root, root included.
+void collect(QAccessibleInterface* root, QList<QAccessibleInterface*>& found) {
+    if (root == nullptr) {
+        return;
+    }
+    found.append(root);
+    for (int i = 0; i < root->childCount(); ++i) {
+        collect(root->child(i), found);
+    }
+}
+
+}  // namespace
+
+SessionTest::SessionTest(WindowFactory makeWindow) : makeWindow_(std::move(makeWindow)) {}
+
+bool SessionTest::onX11() const {
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+void SessionTest::typeThroughTheServer(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    QVERIFY2(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0,
+             qPrintable(QStringLiteral("xdotool ") + arguments.join(QLatin1Char(' ')) +
+                        QStringLiteral(" failed: ") +
+                        QString::fromLocal8Bit(xdotool.readAllStandardError())));
+}
+
+QString SessionTest::windowProperties(const QStringList& names) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                QStringList{QStringLiteral("-id"), QString::number(app_.window->winId())} + names);
+    if (!xprop.waitForFinished(10000) || xprop.exitCode() != 0) {
+        return QStringLiteral("xprop failed: ") +
+               QString::fromLocal8Bit(xprop.readAllStandardError());
+    }
+    return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+void SessionTest::initTestCase() {
+    const QString platform = QGuiApplication::platformName();
+    QVERIFY2(platform == QStringLiteral("wayland") || platform == QStringLiteral("xcb"),
+             qPrintable(QStringLiteral("the test runs under a real session, not on ") + platform));
+    app_ = makeWindow_();
+    app_.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(app_.window));
+}
+
+void SessionTest::cleanupTestCase() {
+    app_ = {};
+}
+
+void SessionTest::theClientAreaIsAsDesignedInsideATitleBar() {
+    DrillWindow& window = *app_.window;
+    const QSize designed(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+    QCOMPARE(window.size(), designed);
+    QCOMPARE(window.windowHandle()->size(), designed);
+    // The compositor or the window manager put a frame around it: Qt's own on
+    // a Wayland compositor that draws none, the desktop's otherwise.
+    const QMargins frame = window.windowHandle()->frameMargins();
+    QVERIFY2(frame.top() > frame.bottom(),
+             qPrintable(QStringLiteral("no title bar: frame margins %1 %2 %3 %4")
+                            .arg(frame.left())
+                            .arg(frame.top())
+                            .arg(frame.right())
+                            .arg(frame.bottom())));
+    // The whole client area is the form, pink to its corners.
+    const QImage picture = window.grab().toImage();
+    QCOMPARE(picture.size(), designed);
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(designed.width() - 1, 0), QPoint(0, designed.height() - 1),
+          QPoint(designed.width() - 1, designed.height() - 1)}) {
+        QCOMPARE(picture.pixelColor(corner), window.palette().color(QPalette::Window));
+    }
+}
+
+void SessionTest::theDesktopKnowsTheTitleAndTheDesktopId() {
+    DrillWindow& window = *app_.window;
+    const QString title = window.windowTitle();
+    const QString id = QGuiApplication::desktopFileName();
+    QVERIFY(!title.isEmpty());
+    QVERIFY(!id.isEmpty());
+    if (onX11()) {
+        const QString properties = windowProperties(
+            {QStringLiteral("_NET_WM_NAME"), QStringLiteral("WM_CLASS"),
+             QStringLiteral("_GTK_APPLICATION_ID"), QStringLiteral("_KDE_NET_WM_DESKTOP_FILE")});
+        QVERIFY2(properties.contains(QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"") + title +
+                                     QLatin1Char('"')),
+                 qPrintable(properties));
+        // The desktop entry says StartupWMClass=<program>, the executable's
+        // name, which is the class Qt gives the window.
+        QVERIFY2(properties.contains(QStringLiteral("WM_CLASS(STRING) = \"") +
+                                     QCoreApplication::applicationName() + QLatin1Char('"')),
+                 qPrintable(properties));
+        return;
+    }
+    const QString logPath = qEnvironmentVariable("DRILL_SESSION_PROTOCOL_LOG");
+    QVERIFY2(!logPath.isEmpty(), "real_session.sh names the protocol log");
+    QFile log(logPath);
+    QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(logPath));
+    const QString sent = QString::fromUtf8(log.readAll());
+    QVERIFY2(sent.contains(QStringLiteral(".set_app_id(\"") + id + QStringLiteral("\")")),
+             qPrintable(QStringLiteral("the compositor was not told the desktop id ") + id));
+    QVERIFY2(sent.contains(QStringLiteral(".set_title(\"") + title + QStringLiteral("\")")),
+             qPrintable(QStringLiteral("the compositor was not told the title ") + title));
+}
+
+void SessionTest::theWindowIsActiveWithStartHoldingTheKeyboard() {
+    DrillWindow& window = *app_.window;
+    // The platform window is active at the compositor's keyboard enter, the
+    // application's active window a moment later.
+    QTRY_VERIFY2(QApplication::activeWindow() == &window,
+                 "the desktop did not give the new window the keyboard");
+    QTRY_COMPARE(focusName(), toQString(frame::kStart));
+}
+
+void SessionTest::theAccessibleTreeNamesTheControls() {
+    DrillWindow& window = *app_.window;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    QVERIFY(root != nullptr);
+    QCOMPARE(root->text(QAccessible::Name), window.windowTitle());
+    QList<QAccessibleInterface*> tree;
+    collect(root, tree);
+    // Every button and field shown is in the tree, under its own name.
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || (qobject_cast<QPushButton*>(control) == nullptr &&
+                                      qobject_cast<QLineEdit*>(control) == nullptr)) {
+            continue;
+        }
+        bool named = false;
+        for (QAccessibleInterface* node : std::as_const(tree)) {
+            if (node->object() == control) {
+                named = !node->text(QAccessible::Name).isEmpty();
+            }
+        }
+        QVERIFY2(named, qPrintable(control->objectName() +
+                                   QStringLiteral(" is not in the accessible tree by a name")));
+    }
+}
+
+void SessionTest::theBorderResizesAndNothingMoves() {
+    DrillWindow& window = *app_.window;
+    const QSize own = window.size();
+    const QRect start = window.findChild<QWidget*>(toQString(frame::kStart))->geometry();
+    const QSize larger = own + QSize(200, 150);
+    window.resize(larger);
+    QTRY_COMPARE(window.size(), larger);
+    QCOMPARE(window.findChild<QWidget*>(toQString(frame::kStart))->geometry(), start);
+    const QImage picture = window.grab().toImage();
+    QCOMPARE(picture.pixelColor(larger.width() - 2, larger.height() - 2),
+             window.palette().color(QPalette::Window));
+    window.resize(own);
+    QTRY_COMPARE(window.size(), own);
+}
+
+void SessionTest::aMaximiseRequestLeavesTheWindowAtItsOwnSize() {
+    DrillWindow& window = *app_.window;
+    const QSize own = window.size();
+    const QRect start = window.findChild<QWidget*>(toQString(frame::kStart))->geometry();
+    bool granted = false;
+    const QMetaObject::Connection watch = connect(
+        window.windowHandle(), &QWindow::windowStateChanged, this,
+        [&granted](Qt::WindowState state) { granted = granted || state == Qt::WindowMaximized; });
+    window.showMaximized();
+    // The desktop refuses (mutter on X11 reads the hints), or grants it and
+    // the window gives it back; either way it ends at its own size.
+    QTest::qWait(kSettleMilliseconds);
+    QTRY_VERIFY2(!(window.windowState() & Qt::WindowMaximized), "the window stayed maximised");
+    QTRY_COMPARE(window.size(), own);
+    QCOMPARE(window.findChild<QWidget*>(toQString(frame::kStart))->geometry(), start);
+    QVERIFY(window.isVisible());
+    disconnect(watch);
+    qInfo("the window %s",
+          granted ? "was maximised for a moment and gave it back" : "never was maximised");
+    if (onX11()) {
+        const QString actions = windowProperties({QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+        // The window manager offers closing and minimising.
+        QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
+        QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")), qPrintable(actions));
+        qInfo("the window manager %s maximising",
+              actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")) ? "offers" : "withholds");
+    }
+    // Keyboard back on the window for the next check.
+    window.activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == &window);
+}
+
+void SessionTest::enterPressesStartAndDigitsGoIntoTheField() {
+    DrillWindow& window = *app_.window;
+    QTRY_VERIFY(QApplication::activeWindow() == &window);
+    auto* start = window.findChild<QPushButton*>(toQString(frame::kStart));
+    QVERIFY(start != nullptr);
+    start->setFocus();
+    QSignalSpy pressed(start, &QPushButton::clicked);
+    typeThroughTheServer({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_COMPARE(pressed.count(), 1);
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY2(
+        field != nullptr,
+        qPrintable(focusName() + QStringLiteral(" has the keyboard after Start, not a field")));
+    field->clear();
+    typeThroughTheServer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                          QStringLiteral("12")});
+    QTRY_COMPARE(field->text(), QStringLiteral("12"));
+}
+
+}  // namespace drillqt::testing
