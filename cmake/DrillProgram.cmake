@@ -36,7 +36,9 @@ set(DRILL_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 # <name>_core, the drill and its window table in standard C++ on the shell
 # core; the executable <name> in bin/ with its window icon compiled in; with
 # the tests, the window checks (<name>.window_design, <name>.high_dpi), the
-# program worked under the real Orca (<name>.orca) and the folder tests/. The program is recorded in the global property
+# program worked under the real Orca (<name>.orca), the check of that test's
+# pupil against the program's accessible names (<name>.field_names) and the
+# folder tests/. The program is recorded in the global property
 # DRILL_BUILT_PROGRAMS, its desktop id and icon in the target properties
 # DRILL_APP_ID and DRILL_ICON, which reliability/, benchmarks/ and packaging/
 # read.
@@ -62,6 +64,7 @@ function(drill_add_program name)
     if(BUILD_TESTING)
         drill_add_window_checks(${name})
         drill_add_orca_test(${name})
+        drill_add_field_names_check(${name})
         add_subdirectory(tests)
     endif()
 endfunction()

@@ -11,6 +11,17 @@ import time
 
 from orca_session import SetupError
 
+# What the window puts between a control's own name and what is new after it
+# (an equation, a verdict): shell/reader_wording.h, kNoteSeparator, which
+# the check <program>.field_names holds this to.
+NOTE_SEPARATOR = ": "
+
+
+def own_name(name):
+    """A control's own name, without what the window put after it."""
+    return name.partition(NOTE_SEPARATOR)[0]
+
+
 # Debian's bindings (python3-gi, gir1.2-atspi-2.0), which Orca itself runs on.
 BINDINGS = "python3-gi and gir1.2-atspi-2.0"
 
@@ -30,8 +41,7 @@ def atspi_module():
 
 @dataclass(frozen=True)
 class Control:
-    # The control's own name: what comes before ": ", after which the window
-    # puts what is new (an equation, a verdict).
+    # The control's own name (own_name).
     name: str
     editable: bool
     shown: bool
@@ -103,7 +113,7 @@ class AccessibleWindow:
         if role in (Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.PUSH_BUTTON):
             states = node.get_state_set()
             control = Control(
-                name=node.get_name().partition(": ")[0],
+                name=own_name(node.get_name()),
                 editable=states.contains(Atspi.StateType.EDITABLE),
                 shown=states.contains(Atspi.StateType.SHOWING),
                 enabled=states.contains(Atspi.StateType.ENABLED),

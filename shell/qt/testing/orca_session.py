@@ -428,7 +428,8 @@ class Session:
         read_fd, write_fd = os.pipe()
         self.spawn(
             "xvfb",
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
             what="the X server (Xvfb)",
             pass_fds=(write_fd,),
         )
@@ -445,7 +446,8 @@ class Session:
             pass_fds=(write_fd,),
         )
         os.close(write_fd)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line_from(read_fd, "dbus", "The D-Bus session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line_from(read_fd, "dbus",
+                                                                    "The D-Bus session bus")
         os.close(read_fd)
 
         launcher = "/usr/libexec/at-spi-bus-launcher"
