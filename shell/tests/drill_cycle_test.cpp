@@ -1098,8 +1098,9 @@ TEST_F(SpokenCycleTest, AWrongVerdictGivesWayToTheEquationOnceThePupilTypesElsew
 }
 
 // Orca 43 says nothing of a focus arriving in a field whose text has just
-// changed (DESIGN.md, "Why everything spoken travels with the focus"), so no
-// step changes the text of the field the focus is going to before it is there.
+// changed (docs/accessibility.md, "Why everything spoken travels with the
+// focus"), so no step changes the text of the field the focus is going to
+// before it is there.
 TEST_F(SpokenCycleTest, NoStepChangesTheTextOfTheFieldTheFocusGoesToBeforeItIsThere) {
     struct Step {
         const char* step;

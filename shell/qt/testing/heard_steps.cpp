@@ -178,7 +178,7 @@ void verifyHeardStep(QWidget& form, const Answers& answers) {
             QVERIFY2(!isTextChange(events[i]) || events[i].control != focus,
                      qPrintable(focus + QStringLiteral(" changed its text or caret before the "
                                                        "focus came, which silences Orca 43 "
-                                                       "(DESIGN.md)")));
+                                                       "(docs/accessibility.md)")));
         }
         verifyAnnounced(form, heard);
         const Told told = expectedTold(form, heard);
