@@ -2,6 +2,8 @@
 #include "shell/drill_cycle.h"
 
 #include <algorithm>
+#include <span>
+#include <string>
 
 #include "shell/control_names.h"
 

@@ -11,7 +11,11 @@
 // window puts a verdict or an equation there.
 #include <algorithm>
 #include <iostream>
+#include <ranges>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/control_spec.h"

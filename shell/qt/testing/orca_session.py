@@ -26,12 +26,11 @@ import time
 # how long it must stay silent to count as done.
 SPEECH_TIMEOUT = 20.0
 QUIET = 1.5
-# How long a test waits for its turn at Orca, and then for an Orca of another
-# test that took no turn (a clone's from before the turns) to end, the two
-# together: the other tests' runs, a minute or two each under load, one after
-# another. With its own run it stays within the test's time limit (600 s).
-# An Orca that will never end by itself, the user's own or one a killed test
-# left behind, is named at once rather than waited for.
+# How long a test waits for its turn at Orca, and then for an Orca that took
+# no turn to end, the two together: the other tests' runs, a minute or two
+# each under load, one after another, or another tool's Orca. With its own
+# run it stays within the test's time limit (600 s). An Orca a killed test
+# left behind never ends by itself and is named at once.
 TURN_TIMEOUT = 420.0
 
 class SetupError(Exception):
@@ -287,37 +286,30 @@ def other_orcas():
 
 def wait_for_no_other_orca(deadline):
     """Orca will not start beside another of this user's, not even beside a
-    zombie, which pgrep finds too. A test's Orca whose test still runs ends
-    with that test and is waited for until the deadline. The others never end
-    by themselves, so the test fails at once and names them: a zombie, which
-    ends only when its parent waits for it; one whose test was killed and left
-    it to the init process; and the user's own, which no test started (a
-    test's Orca writes a debug file)."""
+    zombie, which pgrep finds too. One that took no turn (another tool's, a
+    clone's from before the turns, a zombie whose parent has yet to wait for
+    it) may end at any moment, and is waited for until the deadline, when
+    the test fails naming it and what started it. Only one that a killed test
+    left to the init process never ends by itself: the test fails at once."""
     told = False
     while True:
         orcas = other_orcas()
         if not orcas:
             return
-        for pid, state, parent, command in orcas:
-            if state == "Z":
-                raise SetupError(f"Orca will not start beside the zombie Orca (process {pid}), "
-                                 f"which its parent, {describe(parent)}, has not waited for; "
-                                 "it goes once that parent ends")
-            if "--debug-file" not in command.split():
-                raise SetupError(f"Orca will not start beside this user's own Orca, "
-                                 f"{describe(pid)}: quit it to run the test")
-            if parent == 1:
-                raise SetupError(f"Orca will not start beside {describe(pid)}, which a test "
-                                 "left behind when it was killed; it ends only when it is "
-                                 f"ended (kill {pid})")
-        pid, _, parent, _ = orcas[0]
+        for pid, state, parent, _ in orcas:
+            if parent == 1 and state != "Z":
+                raise SetupError(f"Orca will not start beside {describe(pid)}, which was left "
+                                 "to the init process, as a killed test leaves its Orca; it "
+                                 f"ends only when it is ended (kill {pid})")
+        pid, state, parent, _ = orcas[0]
+        what = f"the zombie Orca (process {pid})" if state == "Z" else describe(pid)
         if time.monotonic() > deadline:
-            raise SetupError(f"another Orca of this user, {describe(pid)}, started by "
-                             f"{describe(parent)}, was still running after {TURN_TIMEOUT:.0f} s "
-                             "of waiting for the turn and for it; Orca runs once per user")
+            raise SetupError(f"another Orca of this user, {what}, started by {describe(parent)}, "
+                             f"was still there after {TURN_TIMEOUT:.0f} s of waiting for the turn "
+                             "and for it; Orca runs once per user")
         if not told:
-            print(f"orca_pupil: waiting for another Orca of this user to end: {describe(pid)}",
-                  flush=True)
+            print(f"orca_pupil: waiting for another Orca of this user to end: {what}, started by "
+                  f"{describe(parent)}", flush=True)
             told = True
         time.sleep(0.5)
 
