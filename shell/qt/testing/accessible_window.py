@@ -22,6 +22,12 @@ def own_name(name):
     return name.partition(NOTE_SEPARATOR)[0]
 
 
+# How long a call into the window may take before the AT-SPI library gives up
+# on it, in milliseconds. The library's own 0.8 s was too short on a loaded
+# machine (a load average of 100 on 15 cores), where the window answered
+# later and the test failed without a fault of the program's.
+CALL_TIMEOUT_MS = 30000
+
 # Debian's bindings (python3-gi, gir1.2-atspi-2.0), which Orca itself runs on.
 BINDINGS = "python3-gi and gir1.2-atspi-2.0"
 
@@ -82,6 +88,7 @@ class AccessibleWindow:
         os.environ["AT_SPI_BUS_ADDRESS"] = bus_address
         self.atspi = atspi_module()
         self.atspi.init()
+        self.atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
         self.app = self._application(pid, timeout)
 
     def _application(self, pid, timeout):

@@ -537,4 +537,11 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    code = main()
+    # Every process of the session has ended and been waited for. The AT-SPI
+    # library's clean-up at exit can wait for ever on the accessibility bus
+    # that is gone (a failed test once waited out its time limit there), so
+    # the test ends without it.
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(code)
