@@ -27,11 +27,15 @@ import time
 SPEECH_TIMEOUT = 20.0
 QUIET = 1.5
 # How long a test waits for its turn at Orca, and then for an Orca that took
-# no turn to end, the two together: the other tests' runs, a minute or two
-# each under load, one after another, or another tool's Orca. With its own
-# run it stays within the test's time limit (600 s). An Orca a killed test
-# left behind never ends by itself and is named at once.
-TURN_TIMEOUT = 420.0
+# no turn to end, the two together. Every holder of the turn is held to its
+# own time limit, and the kernel gives the turn back when it ends, so the
+# wait is for the other tests' runs: on a loaded machine with several test
+# commands at once (builds, fresh roots, other clones), a run took up to
+# 8 minutes and 420 s of waiting was not enough. With its own run, 5 minutes
+# at most, it stays within the test's time limit (1800 s, CMakeLists.txt).
+# An Orca a killed test left behind never ends by itself and is named at
+# once.
+TURN_TIMEOUT = 1500.0
 
 class SetupError(Exception):
     """The session could not be set up."""
