@@ -41,6 +41,7 @@ endif()
 #                              Wayland compositor and X11 window manager
 #                              (DrillSessionTests.cmake)
 #   <program>.orca             the program worked under the real Orca
+#   <program>.field_names      the Orca test's pupil against the window's names
 #   reliability.<program>.<Suite>.<case>   tests/<program>_soak_test.cpp
 #   reliability.<program>.hostile_typing   hostile typing into the window
 #   <program>.benchmark.core   benchmarks/<program>_benchmarks.cpp, once
@@ -81,6 +82,7 @@ function(drill_add_program_checks program)
     drill_add_window_checks(${program})
     drill_add_session_tests(${program})
     drill_add_orca_test(${program})
+    drill_add_field_names_check(${program})
     drill_add_reliability_checks(${program})
     drill_add_benchmarks(${program})
 endfunction()
@@ -135,10 +137,30 @@ function(drill_add_orca_test program)
         COMMAND "${DRILL_ORCA_PYTHON}" "${drill_shared_tests}/orca_pupil.py"
                 $<TARGET_FILE:${program}> ${announces})
     # Orca runs once per user, so the tests take turns: within one ctest run
-    # by this lock, across runs and builds by the one the test takes itself.
-    # The label lets the contributor's loop leave these minutes out
-    # (ctest -LE orca).
-    set_tests_properties(${program}.orca PROPERTIES TIMEOUT 600 RESOURCE_LOCK orca LABELS orca)
+    # by this lock, across runs and builds by the one the test takes itself,
+    # which it may wait 25 minutes for (orca_session.py, TURN_TIMEOUT) when
+    # several test commands run at once. The label lets the contributor's loop
+    # leave these minutes out (ctest -LE orca).
+    set_tests_properties(${program}.orca PROPERTIES TIMEOUT 1800 RESOURCE_LOCK orca LABELS orca)
+endfunction()
+
+# drill_add_field_names_check(<program>)
+#
+# <program>.field_names: the Orca test's pupil knows what each of the
+# program's answer fields asks for and finds its buttons and the own names of
+# its controls (shell/qt/testing/tests/field_names_test.py), read from the
+# program's window table by <program>_accessible_names, built from
+# shell/testing/accessible_names.cpp with the program's drill_program.h. In
+# seconds, without Orca.
+function(drill_add_field_names_check program)
+    set(target ${program}_accessible_names)
+    add_executable(${target} "${PROJECT_SOURCE_DIR}/shell/testing/accessible_names.cpp")
+    target_link_libraries(${target} PRIVATE ${program}_core)
+    drill_without_qt(${target})
+    add_test(NAME ${program}.field_names
+        COMMAND "${DRILL_ORCA_PYTHON}" "${drill_shared_tests}/tests/field_names_test.py"
+                $<TARGET_FILE:${target}>)
+    set_tests_properties(${program}.field_names PROPERTIES TIMEOUT 60)
 endfunction()
 
 # drill_add_reliability_checks(<program>)

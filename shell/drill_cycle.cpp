@@ -6,7 +6,6 @@
 #include <string>
 
 #include "shell/control_names.h"
-#include "shell/spoken_equation.h"
 
 namespace drill {
 
@@ -17,7 +16,8 @@ DrillCycle::DrillCycle(DrillView& view, DrillProblem& drill, DrillScore& score,
       score_(score),
       problemClock_(problemClock),
       totalClock_(totalClock),
-      random_(random) {}
+      random_(random),
+      wording_(view, drill) {}
 
 void DrillCycle::load(std::uint32_t secondsSinceMidnight) {
     random_.seed(secondsSinceMidnight);
@@ -28,7 +28,7 @@ void DrillCycle::load(std::uint32_t secondsSinceMidnight) {
     problemClock_.reset();
     problemClock_.stop();
     state_ = CycleState::Idle;
-    verdictNoted_ = false;
+    wording_.load();
 }
 
 void DrillCycle::click(std::string_view button) {
@@ -48,6 +48,7 @@ void DrillCycle::click(std::string_view button) {
         }
     } else {
         drill_.onClick(button);
+        wording_.answerWayChanged();
     }
 }
 
@@ -55,12 +56,8 @@ void DrillCycle::textChanged(std::string_view field) {
     if (!isAnswerField(field)) {
         return;
     }
-    // Typing into another field, the pupil has moved on from a wrong verdict:
-    // the first field takes the equation back after its name, where a braille
-    // line shows it when the pupil comes back. Its name changes only while the
-    // focus is elsewhere, in the field being typed into, so no reader says it.
-    if (verdictNoted_ && field != drill_.firstAnswerField()) {
-        describeAnswerFields({});
+    if (!emptying_) {
+        wording_.typed(field);
     }
     if (state_ != CycleState::Answering) {
         return;
@@ -97,19 +94,19 @@ void DrillCycle::start() {
 void DrillCycle::check() {
     const bool right = drill_.checkAnswer() == Verdict::Right;
     // A screen reader speaks the name of the control that takes the focus and
-    // shows it on the braille line, so each verdict goes after that name
-    // before the focus moves, and the focus moves before Check is hidden so
-    // that it goes nowhere else on the way.
+    // shows it on the braille line, so a reader is told of each verdict before
+    // the focus moves, and the focus moves before Check is hidden so that it
+    // goes nowhere else on the way.
     if (right) {
         state_ = CycleState::Solved;
         view_.setCaption(frame::kVerdict, kRightVerdict);
         view_.announce(frame::kVerdict);
         view_.setVisible(frame::kNext, true);
-        view_.setNameNote(frame::kNext, kRightVerdict);
+        wording_.rightAnswer();
         view_.setFocus(frame::kNext);
         setFieldsEnabled(false);
-        // The answer fields drop a wrong verdict they may still carry.
-        describeAnswerFields({});
+        // The fields are told anew only once the focus has left them.
+        wording_.answerFieldsLeft();
         score_.recordRight();
         problemClock_.stop();
         drill_.onRight();
@@ -119,14 +116,12 @@ void DrillCycle::check() {
         view_.announce(frame::kVerdict);
         view_.setVisible(frame::kNext, false);
         drill_.onWrong();
-        describeAnswerFields(kWrongVerdict);
+        wording_.wrongAnswer();
         view_.setFocus(drill_.firstAnswerField());
         // Still Checkable while the fields are emptied, so their change events
         // are passed over and cannot leave a state that says Check is shown
-        // once it has been hidden below; and the verdict is noted only once
-        // they are empty, so that the emptying does not take it away.
+        // once it has been hidden below.
         emptyFields();
-        verdictNoted_ = true;
     }
     view_.setVisible(frame::kCheck, false);
     if (!right) {
@@ -152,39 +147,12 @@ void DrillCycle::next() {
     // focus has left it, for the reason given in start().
     view_.setVisible(frame::kNext, false);
     view_.setVisible(frame::kCheck, false);
-    view_.setNameNote(frame::kNext, "");
+    wording_.nextLeft();
 }
 
 void DrillCycle::presentProblem() {
-    describeAnswerFields({});
+    wording_.problemShown();
     view_.setFocus(drill_.firstAnswerField());
-}
-
-void DrillCycle::describeAnswerFields(std::string_view verdict) {
-    verdictNoted_ = false;
-    // The field the focus goes to carries what is new after its name, where a
-    // braille line shows it (the line of a text box is its name, its text and
-    // the caret): the equation at a new problem, the verdict alone after a
-    // wrong answer, so that the line is short enough to show the verdict with
-    // the caret. Every other field, and the first after a wrong answer, has
-    // the equation as its description, which readers say after the name and
-    // Orca 48 shows after the caret, so that any of them tells it when a
-    // reader comes to it.
-    const std::span<const std::string_view> labels = drill_.equationLabels();
-    const std::string words = labels.empty() ? std::string() : spokenEquation(view_, labels);
-    const std::string_view first = drill_.firstAnswerField();
-    for (const std::string_view field : drill_.answerFields()) {
-        if (field != first) {
-            view_.setNameNote(field, "");
-            view_.setDescription(field, words);
-        } else if (verdict.empty()) {
-            view_.setNameNote(field, words);
-            view_.setDescription(field, "");
-        } else {
-            view_.setNameNote(field, verdict);
-            view_.setDescription(field, words);
-        }
-    }
 }
 
 void DrillCycle::setFieldsEnabled(bool enabled) {
@@ -195,14 +163,17 @@ void DrillCycle::setFieldsEnabled(bool enabled) {
 
 void DrillCycle::emptyFields() {
     // After a wrong answer and at Next the fields are emptied only once the
-    // focus has moved into the first of them: Orca 43 says nothing of a focus
-    // arriving in a field whose text has just changed (DESIGN.md, "Why
-    // everything spoken travels with the focus"). The order among the fields
-    // is of no account: the window repaints only after the handler, and the
-    // change events that the emptying raises are passed over (see start()).
+    // focus has moved into the first of them: a reader may say nothing of a
+    // focus arriving in a field whose text has just changed
+    // (docs/accessibility.md). The order among the fields is of no account:
+    // the window repaints only after the handler, and the change events that
+    // the emptying raises are passed over (see start()), nor are they the
+    // pupil's typing, which a wrong verdict gives way to.
+    emptying_ = true;
     for (const std::string_view field : drill_.answerFields()) {
         view_.setText(field, "");
     }
+    emptying_ = false;
 }
 
 bool DrillCycle::isAnswerField(std::string_view field) const {

@@ -9,11 +9,9 @@
 #include "shell/drill_score.h"
 #include "shell/drill_view.h"
 #include "shell/random_source.h"
+#include "shell/reader_wording.h"
 
 namespace drill {
-
-inline constexpr std::string_view kRightVerdict = "Правильно!";
-inline constexpr std::string_view kWrongVerdict = "Неправильно!";
 
 enum class CycleState { Idle, Answering, Checkable, Solved };
 
@@ -38,12 +36,9 @@ private:
     void start();
     void check();
     void next();
-    // Describes the new problem to the answer fields, then puts the focus into
-    // the first of them.
+    // Tells a reader of the new problem, then puts the focus into the first
+    // answer field.
     void presentProblem();
-    // Tells the answer fields the problem's equation in words, and the first
-    // field the verdict in its stead when one is given.
-    void describeAnswerFields(std::string_view verdict);
     void setFieldsEnabled(bool enabled);
     void emptyFields();
     bool isAnswerField(std::string_view field) const;
@@ -54,10 +49,11 @@ private:
     ProblemClock& problemClock_;
     TotalClock& totalClock_;
     RandomSource& random_;
+    ReaderWording wording_;
     CycleState state_ = CycleState::Idle;
-    // Whether the first field carries a wrong verdict after its name that the
-    // pupil has not yet moved on from by typing into another field.
-    bool verdictNoted_ = false;
+    // While the cycle empties the fields, whose change events are then no
+    // typing of the pupil's.
+    bool emptying_ = false;
 };
 
 }  // namespace drill

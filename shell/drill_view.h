@@ -48,16 +48,17 @@ public:
     // Timer1. Enabling starts a fresh 1000 ms period; while disabled no tick comes.
     virtual void setTimerEnabled(bool enabled) = 0;
 
-    // For screen readers. The description is what a reader says of a control
-    // after its name, here the equation in words.
+    // For screen readers; shell/reader_wording.h decides the words. The
+    // description is said after the control's name, when the focus comes to
+    // it.
     virtual void setDescription(std::string_view control, std::string_view text) = 0;
-    // A note said and shown with the control's name, right after it, as
-    // "коэффициент a: минус пять икс … равно нулю": a braille line shows a
-    // text box by its name and text, and Orca 43 leaves the description out.
-    // An empty note gives the control its own name back.
+    // A note that becomes part of the control's name, after kNoteSeparator:
+    // said with the name when the focus comes, and shown with it wherever the
+    // name is shown, as on a braille line. An empty note gives the control its
+    // own name back.
     virtual void setNameNote(std::string_view control, std::string_view note) = 0;
-    // Announcing a label raises an alert with its caption, which some readers
-    // speak wherever the focus is.
+    // Tells a reader the label's caption at once, wherever the focus is, where
+    // the platform can.
     virtual void announce(std::string_view control) = 0;
 };
 

@@ -163,10 +163,11 @@ test_packages=(
     lintian
     desktop-file-utils
     appstream
-    # tools/check-style.sh: the formatting of the C++ files and the shell
-    # scripts
+    # tools/check-style.sh: the formatting of the C++ files, the shell
+    # scripts and the Python
     clang-format
     shellcheck
+    pyflakes3
 )
 packages=("${run_packages[@]}")
 if $with_tests; then

@@ -628,6 +628,75 @@ INSTANTIATE_TEST_SUITE_P(Modes, WrongFocusTest,
                                                           kFirstRootNumerator}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A toggle hides the fields of one way of typing a root and puts the focus
+// into the first of the other. A field that is hidden carries no note after
+// its name, where a reader that finds it would read a verdict or an equation
+// that is not there; the field the focus came to keeps what it was told when
+// it came, which a reader has said already.
+struct HiddenNoteCase {
+    const char* name;
+    bool wrongFirst;
+    std::vector<std::string_view> toggles;
+    // The field that carries the verdict after the toggles; empty for none.
+    std::string_view verdictOn;
+};
+
+std::ostream& operator<<(std::ostream& out, const HiddenNoteCase& c) {
+    return out << c.name;
+}
+
+class HiddenNoteTest : public ::testing::TestWithParam<HiddenNoteCase> {};
+
+TEST_P(HiddenNoteTest, NoHiddenFieldCarriesANoteAndTheFocusedOneKeepsItsOwn) {
+    const HiddenNoteCase& row = GetParam();
+    CycleUnderTest<> t;
+    startWith(t, kHalfAndMinusOne);
+    if (row.wrongFirst) {
+        t.view.type(kFirstRootNumerator, "7");
+        t.view.type(kFirstRootDenominator, "2");
+        t.view.type(kSecondRootNumerator, "1");
+        t.view.type(kSecondRootDenominator, "2");
+        t.view.setFocus(kCheck);
+        t.cycle.click(std::string(kCheck));
+        ASSERT_EQ(t.view.getCaption(frame::kVerdict), "Неправильно!");
+    }
+    for (const std::string_view toggle : row.toggles) {
+        t.view.clearLog();
+        t.cycle.click(std::string(toggle));
+        const std::string focus = t.view.focus();
+        bool focused = false;
+        for (const std::string& line : t.view.log()) {
+            focused = focused || line.starts_with("setFocus " + focus);
+            if (focused && (line.starts_with("setNameNote " + focus + " ") ||
+                            line.starts_with("setDescription " + focus + " "))) {
+                ADD_FAILURE() << toggle << ": " << line << " after the focus came";
+            }
+        }
+        for (const std::string_view field : t.drill.answerFields()) {
+            if (!t.view.isVisible(field)) {
+                EXPECT_EQ(t.view.control(field).nameNote, "") << field << " after " << toggle;
+            }
+        }
+    }
+    for (const std::string_view field : t.drill.answerFields()) {
+        EXPECT_EQ(t.view.control(field).nameNote == "Неправильно!", field == row.verdictOn)
+            << field;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toggles, HiddenNoteTest,
+    ::testing::Values(
+        HiddenNoteCase{"x1_after_a_wrong_answer", true, {kFirstRootToggle}, {}},
+        HiddenNoteCase{"x1_there_and_back_after_a_wrong_answer",
+                       true,
+                       {kFirstRootToggle, kFirstRootToggle},
+                       {}},
+        HiddenNoteCase{"x2_after_a_wrong_answer", true, {kSecondRootToggle}, kFirstRootNumerator},
+        HiddenNoteCase{"x1_while_answering", false, {kFirstRootToggle}, {}},
+        HiddenNoteCase{"both_while_answering", false, {kSecondRootToggle, kFirstRootToggle}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ToggleTest, ARightAnswerDisablesTheTogglesUntilNext) {
     CycleUnderTest<> t;
     startWith(t, kHalfAndMinusOne);

@@ -19,6 +19,7 @@
 #endif
 
 #include "shell/qt/qt_text.h"
+#include "shell/reader_wording.h"
 
 namespace drillqt {
 
@@ -302,10 +303,8 @@ void WidgetDrillView::setNameNote(std::string_view name, std::string_view note) 
     if (control.widget == nullptr) {
         return;
     }
-    QString named = control.accessibleName;
-    if (!note.empty()) {
-        named += (named.isEmpty() ? QString() : QStringLiteral(": ")) + toQString(note);
-    }
+    const QString named =
+        toQString(drill::nameWithNote(control.accessibleName.toStdString(), note));
     // As with the description, a name that stays the same raises no change.
     if (control.widget->accessibleName() != named) {
         control.widget->setAccessibleName(named);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/control_spec.h"
+#include "shell/reader_wording.h"
 #include "shell/window_frame.h"
 
 namespace drill::testing {
@@ -40,9 +41,10 @@ inline std::vector<std::string> designFaults(const WindowDesign& design) {
     };
 
     for (const AccessibleName& entry : names) {
-        if (entry.name.find(": ") != std::string_view::npos) {
+        if (entry.name.find(kNoteSeparator) != std::string_view::npos) {
             faults.push_back(std::string(entry.control) + " is named \"" + std::string(entry.name) +
-                             "\", and \": \" is where a note after a name begins");
+                             "\", and \"" + std::string(kNoteSeparator) +
+                             "\" is where a note after a name begins");
         }
     }
 

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "shell/reader_wording.h"
+
 namespace drill::testing {
 namespace {
 
@@ -176,10 +178,7 @@ void StateDrillView::setNameNote(std::string_view name, std::string_view note) {
 
 std::string StateDrillView::told(std::string_view name) const {
     const Control& c = control(name);
-    if (c.nameNote.empty() || c.description.empty()) {
-        return c.nameNote + c.description;
-    }
-    return c.nameNote + ' ' + c.description;
+    return noteThenDescription(c.nameNote, c.description);
 }
 
 void StateDrillView::announce(std::string_view name) {

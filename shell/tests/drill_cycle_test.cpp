@@ -22,6 +22,7 @@
 #include "shell/drill_problem.h"
 #include "shell/drill_program.h"
 #include "shell/drill_score.h"
+#include "shell/reader_wording.h"
 #include "shell/testing/fake_drill_view.h"
 #include "shell/testing/program_on_fake_view.h"
 #include "shell/testing/scripted_random.h"
@@ -1023,17 +1024,15 @@ TEST_F(SpokenCycleTest, EachStepMovesTheFocusOnceToAControlThatAlreadySaysWhatIs
                 described[std::string(control)] = std::string(value);
             } else if (op == "setFocus") {
                 const std::string name(control);
-                shown.push_back(name + ": " + noted[name]);
-                heard.push_back(name + ": " + view.told(control));
+                shown.push_back(drill::nameWithNote(name, noted[name]));
+                heard.push_back(drill::nameWithNote(name, view.told(control)));
                 EXPECT_EQ(view.control(control).nameNote, noted[name]) << step.step;
                 EXPECT_EQ(view.control(control).description, described[name]) << step.step;
             }
         }
-        EXPECT_EQ(shown, (std::vector<std::string>{std::string(step.focus) + ": " +
-                                                   std::string(step.shown)}))
+        EXPECT_EQ(shown, (std::vector<std::string>{drill::nameWithNote(step.focus, step.shown)}))
             << step.step;
-        EXPECT_EQ(heard, (std::vector<std::string>{std::string(step.focus) + ": " +
-                                                   std::string(step.heard)}))
+        EXPECT_EQ(heard, (std::vector<std::string>{drill::nameWithNote(step.focus, step.heard)}))
             << step.step;
         EXPECT_EQ(view.focus(), step.focus) << step.step;
     }
@@ -1099,8 +1098,9 @@ TEST_F(SpokenCycleTest, AWrongVerdictGivesWayToTheEquationOnceThePupilTypesElsew
 }
 
 // Orca 43 says nothing of a focus arriving in a field whose text has just
-// changed (DESIGN.md, "Why everything spoken travels with the focus"), so no
-// step changes the text of the field the focus is going to before it is there.
+// changed (docs/accessibility.md, "Why everything spoken travels with the
+// focus"), so no step changes the text of the field the focus is going to
+// before it is there.
 TEST_F(SpokenCycleTest, NoStepChangesTheTextOfTheFieldTheFocusGoesToBeforeItIsThere) {
     struct Step {
         const char* step;

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <climits>
 #include <cstddef>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,35 +33,39 @@ std::ostream& operator<<(std::ostream& out, const NumberCase& c) {
     return out << c.value;
 }
 
+// The table number_words.tsv, which the Orca test's reading back of numbers is
+// held to as well. A table that cannot be read gives one case that fails.
+std::vector<NumberCase> numberTable() {
+    std::ifstream table(DRILL_NUMBER_WORDS);
+    std::vector<NumberCase> cases;
+    std::string line;
+    while (std::getline(table, line)) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        NumberCase c;
+        std::string value;
+        if (std::getline(fields, c.name, '\t') && std::getline(fields, value, '\t') &&
+            std::getline(fields, c.words)) {
+            c.value = static_cast<int>(std::stoll(value));
+            cases.push_back(c);
+        }
+    }
+    if (cases.empty()) {
+        cases.push_back({"TableUnread", 0, std::string("(") + DRILL_NUMBER_WORDS + " unread)"});
+    }
+    return cases;
+}
+
 class NumberInWordsTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberInWordsTest, SaysTheNumber) {
     EXPECT_EQ(drill::numberInWords(GetParam().value), GetParam().words);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, NumberInWordsTest,
-    ::testing::Values(
-        NumberCase{"Zero", 0, "ноль"}, NumberCase{"One", 1, "один"}, NumberCase{"Two", 2, "два"},
-        NumberCase{"Nine", 9, "девять"}, NumberCase{"Ten", 10, "десять"},
-        NumberCase{"Eleven", 11, "одиннадцать"}, NumberCase{"Twelve", 12, "двенадцать"},
-        NumberCase{"Fourteen", 14, "четырнадцать"}, NumberCase{"Seventeen", 17, "семнадцать"},
-        NumberCase{"Nineteen", 19, "девятнадцать"}, NumberCase{"Twenty", 20, "двадцать"},
-        NumberCase{"TwentyOne", 21, "двадцать один"}, NumberCase{"ThirtySix", 36, "тридцать шесть"},
-        NumberCase{"Forty", 40, "сорок"}, NumberCase{"FortyNine", 49, "сорок девять"},
-        NumberCase{"Fifty", 50, "пятьдесят"}, NumberCase{"SixtyThree", 63, "шестьдесят три"},
-        NumberCase{"SeventyTwo", 72, "семьдесят два"},
-        NumberCase{"EightyOne", 81, "восемьдесят один"},
-        NumberCase{"NinetyNine", 99, "девяносто девять"}, NumberCase{"Hundred", 100, "сто"},
-        NumberCase{"HundredTwo", 102, "сто два"},
-        NumberCase{"HundredEleven", 111, "сто одиннадцать"},
-        NumberCase{"TwoHundredForty", 240, "двести сорок"},
-        NumberCase{"LargestInWords", 999, "девятьсот девяносто девять"},
-        NumberCase{"ThousandStaysInDigits", 1000, "1000"},
-        NumberCase{"Largest16BitStaysInDigits", 32767, "32767"},
-        NumberCase{"MinusSeven", -7, "минус семь"},
-        NumberCase{"SmallestInt", INT_MIN, "минус 2147483648"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Values, NumberInWordsTest, ::testing::ValuesIn(numberTable()),
+                         [](const auto& info) { return info.param.name; });
 
 struct RowCase {
     std::string name;

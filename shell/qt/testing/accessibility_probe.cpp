@@ -14,6 +14,7 @@
 #endif
 
 #include "shell/qt/qt_text.h"
+#include "shell/reader_wording.h"
 #include "shell/spoken_equation.h"
 
 namespace drillqt::testing {
@@ -117,12 +118,9 @@ QString accessibleText(QWidget* widget, QAccessible::Text which) {
 }
 
 QString toldAfterName(const QString& name, const QString& description) {
-    const qsizetype colon = name.indexOf(QStringLiteral(": "));
-    const QString note = colon < 0 ? QString() : name.mid(colon + 2);
-    if (note.isEmpty() || description.isEmpty()) {
-        return note + description;
-    }
-    return note + QLatin1Char(' ') + description;
+    const std::string named = name.toStdString();
+    return toQString(
+        drill::noteThenDescription(drill::noteInName(named), description.toStdString()));
 }
 
 QString toldAfterName(QWidget* widget) {

@@ -11,6 +11,23 @@ import time
 
 from orca_session import SetupError
 
+# What the window puts between a control's own name and what is new after it
+# (an equation, a verdict): shell/reader_wording.h, kNoteSeparator, which
+# the check <program>.field_names holds this to.
+NOTE_SEPARATOR = ": "
+
+
+def own_name(name):
+    """A control's own name, without what the window put after it."""
+    return name.partition(NOTE_SEPARATOR)[0]
+
+
+# How long a call into the window may take before the AT-SPI library gives up
+# on it, in milliseconds. The library's own 0.8 s was too short on a loaded
+# machine (a load average of 100 on 15 cores), where the window answered
+# later and the test failed without a fault of the program's.
+CALL_TIMEOUT_MS = 30000
+
 # Debian's bindings (python3-gi, gir1.2-atspi-2.0), which Orca itself runs on.
 BINDINGS = "python3-gi and gir1.2-atspi-2.0"
 
@@ -30,8 +47,7 @@ def atspi_module():
 
 @dataclass(frozen=True)
 class Control:
-    # The control's own name: what comes before ": ", after which the window
-    # puts what is new (an equation, a verdict).
+    # The control's own name (own_name).
     name: str
     editable: bool
     shown: bool
@@ -72,6 +88,7 @@ class AccessibleWindow:
         os.environ["AT_SPI_BUS_ADDRESS"] = bus_address
         self.atspi = atspi_module()
         self.atspi.init()
+        self.atspi.set_timeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
         self.app = self._application(pid, timeout)
 
     def _application(self, pid, timeout):
@@ -103,7 +120,7 @@ class AccessibleWindow:
         if role in (Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.PUSH_BUTTON):
             states = node.get_state_set()
             control = Control(
-                name=node.get_name().partition(": ")[0],
+                name=own_name(node.get_name()),
                 editable=states.contains(Atspi.StateType.EDITABLE),
                 shown=states.contains(Atspi.StateType.SHOWING),
                 enabled=states.contains(Atspi.StateType.ENABLED),

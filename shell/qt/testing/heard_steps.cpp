@@ -21,6 +21,7 @@
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/accessibility_probe.h"
 #include "shell/qt/testing/design_values.h"
+#include "shell/reader_wording.h"
 
 namespace drillqt::testing {
 namespace {
@@ -249,13 +250,14 @@ void verifyHeardStep(QWidget& form, const Answers& answers) {
             QVERIFY2(!isTextChange(events[i]) || events[i].control != focus,
                      qPrintable(focus + QStringLiteral(" changed its text or caret before the "
                                                        "focus came, which silences Orca 43 "
-                                                       "(DESIGN.md)")));
+                                                       "(docs/accessibility.md)")));
         }
         verifyAnnounced(form, heard);
         const Told told = expectedTold(form, heard);
         QVERIFY2(told.said.endsWith(QStringLiteral("равно нулю")) || heard == Heard::RightVerdict,
                  qPrintable(told.said));
-        QCOMPARE(arrival.name, names.value(focus) + QStringLiteral(": ") + told.note);
+        QCOMPARE(arrival.name, toQString(drill::nameWithNote(names.value(focus).toStdString(),
+                                                             told.note.toStdString())));
         QCOMPARE(toldAfterName(arrival.name, arrival.description), told.said);
         for (std::size_t i = moves.front() + 1; i < events.size(); ++i) {
             const bool changed = events[i].type == QAccessible::NameChanged ||

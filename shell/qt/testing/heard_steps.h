@@ -14,8 +14,8 @@
 // that takes it, and shows the name on the braille line. It never says a
 // change of a description, nor a focus arriving in a control whose text or
 // caret changed just before, and Qt 6.4's bridge passes no alert on
-// (DESIGN.md, "Why everything spoken travels with the focus"); from Qt 6.8 on
-// an announcement is spoken wherever the focus is.
+// (docs/accessibility.md, "Why everything spoken travels with the focus");
+// from Qt 6.8 on an announcement is spoken wherever the focus is.
 namespace drillqt::testing {
 
 enum class PupilStep { Start, WrongCheck, RightCheck, Next };

@@ -42,7 +42,7 @@ import signal
 import subprocess
 import tempfile
 
-from accessible_window import AccessibleWindow
+from accessible_window import NOTE_SEPARATOR, AccessibleWindow
 from orca_session import QUIET, Session, SessionEnded, SetupError, braille_lines
 from spoken_equation import EQUATION_END, coefficients, equations_in
 
@@ -347,7 +347,7 @@ class Pupil:
             said = self.keyboard.press("shift+Tab", lambda said: len(said) > 1, PASSING_QUIET)
             if heard_control(said, names) == first:
                 check_step(step, said, [first, equation], [VERDICT_RIGHT, VERDICT_WRONG], 1)
-                check_braille(step, self.keyboard.shown, f"{first}: {equation}", "",
+                check_braille(step, self.keyboard.shown, f"{first}{NOTE_SEPARATOR}{equation}", "",
                               [VERDICT_RIGHT, VERDICT_WRONG], [equation])
                 return said
         raise StepFailure(f"Shift+Tab never reached «{first}»")
@@ -369,7 +369,8 @@ class Pupil:
             if reached in left:
                 # A field Tabbed to shows its own name on the braille line,
                 # where a pupil sees it at once.
-                check_braille(f"Tab to «{reached}»", self.keyboard.shown, reached, reached, [], None)
+                check_braille(f"Tab to «{reached}»", self.keyboard.shown, reached, reached, [],
+                              None)
                 self.keyboard.type(str(left.pop(reached)))
                 tries = 0
 
@@ -436,7 +437,7 @@ def run_pupil(session, binary, announces, report, progress):
         check_step(name, said, [first, equation], [], 1)
         # A display shows at first the part of the line with the caret, at
         # its end: the pupil pans back to read the equation from its start.
-        check_braille(name, keyboard.shown, f"{first}: {equation}", "",
+        check_braille(name, keyboard.shown, f"{first}{NOTE_SEPARATOR}{equation}", "",
                       [VERDICT_RIGHT, VERDICT_WRONG], [equation])
         return equation, first
 
@@ -453,8 +454,8 @@ def run_pupil(session, binary, announces, report, progress):
         name = f"problem {index}, wrong Check"
         step(name, "space", expected, [VERDICT_RIGHT], 1,
              expected + [VERDICT_WRONG] * (verdicts - 1), VERDICT_WRONG, [VERDICT_WRONG])
-        check_braille(name, keyboard.shown, f"{first}: {VERDICT_WRONG}", VERDICT_WRONG,
-                      [VERDICT_RIGHT], [equation])
+        check_braille(name, keyboard.shown, f"{first}{NOTE_SEPARATOR}{VERDICT_WRONG}",
+                      VERDICT_WRONG, [VERDICT_RIGHT], [equation])
 
         progress["at"] = f"problem {index}, the right answer"
         right = right_answer(pupil.answer_fields(), equation)
@@ -479,8 +480,8 @@ def run_pupil(session, binary, announces, report, progress):
         name = f"problem {index}, right Check"
         step(name, "space", expected, [VERDICT_WRONG], 0,
              expected + [VERDICT_RIGHT] * (verdicts - 1), VERDICT_RIGHT, [VERDICT_RIGHT])
-        check_braille(name, keyboard.shown, f"{NEXT_NAME}: {VERDICT_RIGHT}", VERDICT_RIGHT,
-                      [VERDICT_WRONG], [])
+        check_braille(name, keyboard.shown, f"{NEXT_NAME}{NOTE_SEPARATOR}{VERDICT_RIGHT}",
+                      VERDICT_RIGHT, [VERDICT_WRONG], [])
         equation, _ = new_problem(f"problem {index}, Next", "space", equation)
 
 
@@ -510,7 +511,8 @@ def main():
     code = 0
     try:
         session.start()
-        version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout.strip()
+        version = subprocess.run(["orca", "--version"], capture_output=True,
+                                 text=True).stdout.strip()
         print(f"{version}, {program}")
         run_pupil(session, binary, args.announces, report, progress)
     except SetupError as error:
@@ -535,4 +537,11 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    code = main()
+    # Every process of the session has ended and been waited for. The AT-SPI
+    # library's clean-up at exit can wait for ever on the accessibility bus
+    # that is gone (a failed test once waited out its time limit there), so
+    # the test ends without it.
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(code)

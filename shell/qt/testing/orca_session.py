@@ -26,14 +26,16 @@ import time
 # how long it must stay silent to count as done.
 SPEECH_TIMEOUT = 20.0
 QUIET = 1.5
-# How long a test waits for its turn at Orca: the other tests' runs, a minute
-# or so each, one after another. With the wait for another Orca and its own
-# run it stays within the test's time limit (600 s).
-TURN_TIMEOUT = 420.0
-# How long it waits for an Orca that took no turn (the user's own, or one of
-# a test that predates the turns) to end.
-OTHER_ORCA_TIMEOUT = 60.0
-
+# How long a test waits for its turn at Orca, and then for an Orca that took
+# no turn to end, the two together. Every holder of the turn is held to its
+# own time limit, and the kernel gives the turn back when it ends, so the
+# wait is for the other tests' runs: on a loaded machine with several test
+# commands at once (builds, fresh roots, other clones), a run took up to
+# 8 minutes and 420 s of waiting was not enough. With its own run, 5 minutes
+# at most, it stays within the test's time limit (1800 s, CMakeLists.txt).
+# An Orca a killed test left behind never ends by itself and is named at
+# once.
+TURN_TIMEOUT = 1500.0
 
 class SetupError(Exception):
     """The session could not be set up."""
@@ -217,10 +219,9 @@ class OrcaTurn:
         self.path = None
         self._fd = None
 
-    def take(self, timeout=TURN_TIMEOUT):
+    def take(self, deadline):
         self.path = os.path.join(runtime_folder(), self.FILE_NAME)
         fd = os.open(self.path, os.O_RDWR | os.O_CREAT | os.O_CLOEXEC, 0o600)
-        deadline = time.monotonic() + timeout
         told = False
         while True:
             try:
@@ -231,7 +232,7 @@ class OrcaTurn:
                 if time.monotonic() > deadline:
                     os.close(fd)
                     raise SetupError(f"the turn at Orca ({self.path}) was still held after "
-                                     f"{timeout:.0f} s by {other}") from None
+                                     f"{TURN_TIMEOUT:.0f} s by {other}") from None
                 if not told:
                     print(f"orca_pupil: waiting for the turn at Orca, held by {other}", flush=True)
                     told = True
@@ -287,31 +288,32 @@ def other_orcas():
     return orcas
 
 
-def wait_for_no_other_orca(timeout=OTHER_ORCA_TIMEOUT):
+def wait_for_no_other_orca(deadline):
     """Orca will not start beside another of this user's, not even beside a
-    zombie, which pgrep finds too. A zombie ends only when its parent waits for
-    it, so there is no point in waiting: the test fails at once and names the
-    parent. A live Orca that holds no turn may be ending; it is given a
-    while."""
-    deadline = time.monotonic() + timeout
+    zombie, which pgrep finds too. One that took no turn (another tool's, a
+    clone's from before the turns, a zombie whose parent has yet to wait for
+    it) may end at any moment, and is waited for until the deadline, when
+    the test fails naming it and what started it. Only one that a killed test
+    left to the init process never ends by itself: the test fails at once."""
     told = False
     while True:
         orcas = other_orcas()
         if not orcas:
             return
         for pid, state, parent, _ in orcas:
-            if state == "Z":
-                raise SetupError(f"Orca will not start beside the zombie Orca (process {pid}), "
-                                 f"which its parent, {describe(parent)}, has not waited for; "
-                                 "it goes once that parent ends")
-        pid, _, parent, _ = orcas[0]
+            if parent == 1 and state != "Z":
+                raise SetupError(f"Orca will not start beside {describe(pid)}, which was left "
+                                 "to the init process, as a killed test leaves its Orca; it "
+                                 f"ends only when it is ended (kill {pid})")
+        pid, state, parent, _ = orcas[0]
+        what = f"the zombie Orca (process {pid})" if state == "Z" else describe(pid)
         if time.monotonic() > deadline:
-            raise SetupError(f"another Orca of this user, {describe(pid)}, started by "
-                             f"{describe(parent)}, was still running after {timeout:.0f} s; "
-                             "Orca runs once per user")
+            raise SetupError(f"another Orca of this user, {what}, started by {describe(parent)}, "
+                             f"was still there after {TURN_TIMEOUT:.0f} s of waiting for the turn "
+                             "and for it; Orca runs once per user")
         if not told:
-            print(f"orca_pupil: waiting for another Orca of this user to end: {describe(pid)}",
-                  flush=True)
+            print(f"orca_pupil: waiting for another Orca of this user to end: {what}, started by "
+                  f"{describe(parent)}", flush=True)
             told = True
         time.sleep(0.5)
 
@@ -422,7 +424,8 @@ class Session:
         read_fd, write_fd = os.pipe()
         self.spawn(
             "xvfb",
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
             what="the X server (Xvfb)",
             pass_fds=(write_fd,),
         )
@@ -439,7 +442,8 @@ class Session:
             pass_fds=(write_fd,),
         )
         os.close(write_fd)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line_from(read_fd, "dbus", "The D-Bus session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line_from(read_fd, "dbus",
+                                                                    "The D-Bus session bus")
         os.close(read_fd)
 
         launcher = "/usr/libexec/at-spi-bus-launcher"
@@ -448,8 +452,9 @@ class Session:
         self.accessibility_bus = self._wait_for_accessibility_bus()
         self.check()
 
-        self.turn.take()
-        wait_for_no_other_orca()
+        deadline = time.monotonic() + TURN_TIMEOUT
+        self.turn.take(deadline)
+        wait_for_no_other_orca(deadline)
         self._start_orca()
 
     def _start_orca(self):
@@ -469,20 +474,45 @@ class Session:
         ended = "" if orca.poll() is None else f" ({how_it_ended(orca.returncode)})"
         raise SetupError(f"Orca did not say \"Screen reader on.\"{ended}: " + self.printed("orca"))
 
-    def _wait_for_accessibility_bus(self):
-        """The accessibility bus's address, once its launcher gives it."""
-        deadline = time.monotonic() + 20.0
+    def _bus_call(self, destination, path, method, *arguments):
+        """A method call on the session bus: dbus-send's reply, or None when
+        the call failed."""
+        reply = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", f"--dest={destination}", path, method,
+             *arguments],
+            env=self.env, capture_output=True, text=True)
+        return reply.stdout if reply.returncode == 0 else None
+
+    def _wait_for_accessibility_bus(self, timeout=20.0):
+        """The accessibility bus's address, once the launcher started here
+        holds the bus name org.a11y.Bus.
+
+        A call to a name nobody holds makes the session bus start a launcher
+        of its own, from Debian's service file for the name; the launcher
+        started here, finding the name taken, then ends. So the name's owner
+        is asked of the bus itself, which starts nothing, and the address only
+        of the launcher started here, once it holds the name."""
+        launcher = dict(self.processes)["at-spi-bus"]
+        deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            reply = subprocess.run(
-                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                 "org.a11y.Bus.GetAddress"],
-                env=self.env, capture_output=True, text=True)
-            address = re.search(r'string "(unix:[^"]*)"', reply.stdout)
-            if reply.returncode == 0 and address:
+            self.check()
+            owner = self._bus_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                   "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                                   "string:org.a11y.Bus")
+            pid = re.search(r"uint32 (\d+)", owner or "")
+            if pid is None:
+                time.sleep(0.1)
+                continue
+            if int(pid.group(1)) != launcher.pid:
+                raise SetupError(f"the accessibility bus is held by {describe(int(pid.group(1)))}, "
+                                 f"not by the launcher started here (process {launcher.pid})")
+            reply = self._bus_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+            address = re.search(r'string "(unix:[^"]*)"', reply or "")
+            if address:
                 return address.group(1)
-            time.sleep(0.2)
-        raise SetupError("the accessibility bus (at-spi-bus-launcher) did not start within 20 s: "
-                         + self.printed("at-spi-bus"))
+            time.sleep(0.1)
+        raise SetupError(f"the accessibility bus (at-spi-bus-launcher) did not start within "
+                         f"{timeout:.0f} s: " + self.printed("at-spi-bus"))
 
     def wait_for_speech(self, done, timeout, start=0):
         deadline = time.monotonic() + timeout

@@ -39,7 +39,8 @@ def coefficients(words):
             i += 1
         value = None
         while i < len(tokens) and (tokens[i] in NUMBER_WORDS or tokens[i].isdigit()):
-            value = (value or 0) + (int(tokens[i]) if tokens[i].isdigit() else NUMBER_WORDS[tokens[i]])
+            word = tokens[i]
+            value = (value or 0) + (int(word) if word.isdigit() else NUMBER_WORDS[word])
             i += 1
         if i < len(tokens) and tokens[i] == "икс":
             i += 1
@@ -50,6 +51,9 @@ def coefficients(words):
                 term = "b"
         else:
             term = "c"
+            if value is None:
+                # A word that is none of the above would be read for ever.
+                raise ValueError(f"«{tokens[i]}» is no word of an equation: {words}")
         if value is None:
             value = 1
         found[term] = sign * value

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "shell/reader_wording.h"
+
+#include <cstddef>
+#include <span>
+
+#include "shell/control_names.h"
+#include "shell/spoken_equation.h"
+
+namespace drill {
+
+std::string nameWithNote(std::string_view name, std::string_view note) {
+    std::string named(name);
+    if (!note.empty()) {
+        if (!named.empty()) {
+            named += kNoteSeparator;
+        }
+        named += note;
+    }
+    return named;
+}
+
+std::string_view noteInName(std::string_view name) {
+    const std::size_t separator = name.find(kNoteSeparator);
+    return separator == std::string_view::npos ? std::string_view()
+                                               : name.substr(separator + kNoteSeparator.size());
+}
+
+std::string noteThenDescription(std::string_view note, std::string_view description) {
+    std::string told(note);
+    if (!note.empty() && !description.empty()) {
+        told += ' ';
+    }
+    told += description;
+    return told;
+}
+
+ReaderWording::ReaderWording(DrillView& view, const DrillProblem& drill)
+    : view_(view), drill_(drill) {}
+
+void ReaderWording::load() {
+    noted_.clear();
+    verdictStands_ = false;
+}
+
+void ReaderWording::problemShown() {
+    tellEquation();
+}
+
+void ReaderWording::wrongAnswer() {
+    const std::string words = equationWords();
+    noted_ = drill_.firstAnswerField();
+    for (const std::string_view field : drill_.answerFields()) {
+        if (field != noted_) {
+            describeOnly(field, words);
+        } else {
+            view_.setNameNote(field, kWrongVerdict);
+            view_.setDescription(field, words);
+        }
+    }
+    verdictStands_ = true;
+}
+
+void ReaderWording::rightAnswer() {
+    view_.setNameNote(frame::kNext, kRightVerdict);
+}
+
+void ReaderWording::answerFieldsLeft() {
+    tellEquation();
+}
+
+void ReaderWording::nextLeft() {
+    view_.setNameNote(frame::kNext, "");
+}
+
+void ReaderWording::typed(std::string_view field) {
+    // The first field's name changes only while the focus is elsewhere, in the
+    // field being typed into, so no reader says it.
+    if (verdictStands_ && field != noted_) {
+        tellEquation();
+    }
+}
+
+void ReaderWording::answerWayChanged() {
+    // The focus has gone to a field of the new way, so the one it left, now
+    // hidden, gives its note up without a reader saying so, and the one it
+    // came to is left as it was when the focus came.
+    if (!noted_.empty() && noted_ != drill_.firstAnswerField()) {
+        describeOnly(noted_, equationWords());
+        noted_.clear();
+        verdictStands_ = false;
+    }
+}
+
+void ReaderWording::tellEquation() {
+    const std::string words = equationWords();
+    noted_ = drill_.firstAnswerField();
+    for (const std::string_view field : drill_.answerFields()) {
+        if (field != noted_) {
+            describeOnly(field, words);
+        } else {
+            view_.setNameNote(field, words);
+            view_.setDescription(field, "");
+        }
+    }
+    verdictStands_ = false;
+}
+
+void ReaderWording::describeOnly(std::string_view field, std::string_view words) {
+    view_.setNameNote(field, "");
+    view_.setDescription(field, words);
+}
+
+std::string ReaderWording::equationWords() const {
+    const std::span<const std::string_view> labels = drill_.equationLabels();
+    return labels.empty() ? std::string() : spokenEquation(view_, labels);
+}
+
+}  // namespace drill
