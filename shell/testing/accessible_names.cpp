@@ -22,7 +22,6 @@
 #include "shell/reader_wording.h"
 #include "shell/window_frame.h"
 
-
 int main() {
     const drill::WindowDesign& design = drill_program::windowDesign();
     const std::vector<drill::AccessibleName> names = drill::windowAccessibleNames(design);
