@@ -31,15 +31,15 @@ constexpr std::string_view kC = "Text6";
 constexpr std::string_view kEquation = "два икс квадрат минус один равно нулю";
 
 ControlSpec control(std::string_view name, ControlKind kind, std::string_view caption) {
-    ControlSpec spec{};
-    spec.name = name;
-    spec.kind = kind;
-    spec.caption = caption;
-    spec.fontSize = 12;
-    spec.visible = true;
-    spec.enabled = true;
-    spec.tabIndex = -1;
-    return spec;
+    ControlSpec made{};
+    made.name = name;
+    made.kind = kind;
+    made.caption = caption;
+    made.fontSize = 12;
+    made.visible = true;
+    made.enabled = true;
+    made.tabIndex = -1;
+    return made;
 }
 
 const std::array kControls = {
