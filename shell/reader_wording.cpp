@@ -49,15 +49,7 @@ void ReaderWording::problemShown() {
 
 void ReaderWording::wrongAnswer() {
     const std::string words = equationWords();
-    noted_ = drill_.firstAnswerField();
-    for (const std::string_view field : drill_.answerFields()) {
-        if (field != noted_) {
-            describeOnly(field, words);
-        } else {
-            view_.setNameNote(field, kWrongVerdict);
-            view_.setDescription(field, words);
-        }
-    }
+    noteFirstField(kWrongVerdict, words, words);
     verdictStands_ = true;
 }
 
@@ -94,16 +86,21 @@ void ReaderWording::answerWayChanged() {
 
 void ReaderWording::tellEquation() {
     const std::string words = equationWords();
+    noteFirstField(words, "", words);
+    verdictStands_ = false;
+}
+
+void ReaderWording::noteFirstField(std::string_view note, std::string_view description,
+                                   std::string_view words) {
     noted_ = drill_.firstAnswerField();
     for (const std::string_view field : drill_.answerFields()) {
         if (field != noted_) {
             describeOnly(field, words);
         } else {
-            view_.setNameNote(field, words);
-            view_.setDescription(field, "");
+            view_.setNameNote(field, note);
+            view_.setDescription(field, description);
         }
     }
-    verdictStands_ = false;
 }
 
 void ReaderWording::describeOnly(std::string_view field, std::string_view words) {

@@ -75,6 +75,10 @@ private:
     // Every answer field back to telling the equation, the first carrying it
     // in its note.
     void tellEquation();
+    // The first answer field takes the note and the description; every other
+    // one tells the words as its description.
+    void noteFirstField(std::string_view note, std::string_view description,
+                        std::string_view words);
     // The field loses its note and tells the equation as its description.
     void describeOnly(std::string_view field, std::string_view words);
     std::string equationWords() const;
