@@ -37,6 +37,13 @@ QUIET = 1.5
 # once.
 TURN_TIMEOUT = 1500.0
 
+# util-linux's setpriv, on every Debian system, runs a command that the
+# kernel ends when the process that started it ends. The setting outlives
+# the exec, and the parent is this interpreter's main thread, which starts
+# every process of the session.
+ENDS_WITH_THE_TEST = ["setpriv", "--pdeathsig", "TERM", "--"]
+
+
 class SetupError(Exception):
     """The session could not be set up."""
 
@@ -363,12 +370,17 @@ class Session:
     def spawn(self, name, argv, what=None, **kwargs):
         """Starts a process of the session, its output in work/name.log. It
         is waited for the moment it ends; if it ends before the session is
-        stopped, the session has ended (check)."""
+        stopped, the session has ended (check).
+
+        Each process is sent SIGTERM by the kernel when the test ends without
+        stopping the session, as when ctest kills it at its time limit
+        (setpriv --pdeathsig): an Orca left behind would keep every later
+        Orca test of this user from starting."""
         if shutil.which(argv[0]) is None and not os.path.exists(argv[0]):
             raise SetupError(f"{argv[0]} is not installed (tools/setup.sh --test installs it)")
         with open(os.path.join(self.work, name + ".log"), "wb") as out:
             process = subprocess.Popen(
-                argv,
+                [*ENDS_WITH_THE_TEST, *argv],
                 env=kwargs.pop("env", self.env),
                 stdin=subprocess.DEVNULL,
                 stdout=kwargs.pop("stdout", out),
