@@ -190,31 +190,30 @@ def orca_command(*arguments):
 # ---------------------------------------------------------------- taking turns
 
 
-def runtime_folder():
-    """The user's runtime folder, where every test of this user finds the same
-    lock: /run/user/UID where the system keeps one, else $XDG_RUNTIME_DIR, else
-    a folder of the user's own under /tmp."""
+def turn_folder():
+    """The folder where every Orca test of this user finds the same lock:
+    /tmp/drill-orca-UID, the user's own. It is the same folder wherever the
+    test runs, so a test on the host and one in a fresh root that is given
+    that folder (bound into it) take turns too; a
+    runtime folder such as /run/user/UID is not the same in the two."""
     uid = os.getuid()
-    for candidate in (f"/run/user/{uid}", os.environ.get("XDG_RUNTIME_DIR")):
-        if candidate and os.path.isdir(candidate) and os.stat(candidate).st_uid == uid:
-            return candidate
-    fallback = f"/tmp/drill-orca-{uid}"
+    folder = f"/tmp/drill-orca-{uid}"
     try:
-        os.mkdir(fallback, 0o700)
+        os.mkdir(folder, 0o700)
     except FileExistsError:
         pass
-    status = os.lstat(fallback)
+    status = os.lstat(folder)
     # Anyone may make a folder in /tmp: one that is not this user's alone is
     # not used.
-    if not os.path.isdir(fallback) or os.path.islink(fallback) or status.st_uid != uid \
+    if not os.path.isdir(folder) or os.path.islink(folder) or status.st_uid != uid \
             or status.st_mode & 0o077:
-        raise SetupError(f"{fallback} is not a folder of this user's alone")
-    return fallback
+        raise SetupError(f"{folder} is not a folder of this user's alone")
+    return folder
 
 
 class OrcaTurn:
     """This user's turn at Orca: an exclusive lock (flock) on one file in the
-    runtime folder, held from before Orca starts until it has ended and been
+    turn folder, held from before Orca starts until it has ended and been
     waited for. Two tests that start at the same moment take turns, and the
     kernel gives the lock back when its holder ends, however it ends, so a
     test that died never makes another wait."""
@@ -227,7 +226,7 @@ class OrcaTurn:
         self._fd = None
 
     def take(self, deadline):
-        self.path = os.path.join(runtime_folder(), self.FILE_NAME)
+        self.path = os.path.join(turn_folder(), self.FILE_NAME)
         fd = os.open(self.path, os.O_RDWR | os.O_CREAT | os.O_CLOEXEC, 0o600)
         told = False
         while True:
