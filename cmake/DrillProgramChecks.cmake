@@ -74,7 +74,8 @@ function(drill_add_program_checks program)
     target_link_libraries(${program}_core_tests
         PRIVATE ${program}_core drillshell_testing GTest::gtest_main)
     drill_without_qt(${program}_core_tests)
-    gtest_discover_tests(${program}_core_tests TEST_PREFIX "${program}." PROPERTIES TIMEOUT 60)
+    gtest_discover_tests(${program}_core_tests TEST_PREFIX "${program}." DISCOVERY_TIMEOUT 60
+        PROPERTIES TIMEOUT 60)
 
     drill_add_program_widget_test(${program} widget
         SOURCES tests/${program}_widget_test.cpp "${drill_shared_tests}/program_widget_checks.cpp"
@@ -180,12 +181,13 @@ function(drill_add_reliability_checks program)
         PRIVATE ${program}_core drill_soak_harness GTest::gtest_main)
     drill_without_qt(${program}_soak_test)
     gtest_discover_tests(${program}_soak_test TEST_PREFIX "reliability.${program}."
-        PROPERTIES TIMEOUT 300)
+        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 
     qt_add_executable(${program}_hostile_typing_test
         "${reliability}/program_hostile_typing_test.cpp")
     target_link_libraries(${program}_hostile_typing_test
         PRIVATE ${program}_core drillshell_qt_testing drill_reference_parse)
+    drill_precompile_qt(${program}_hostile_typing_test)
     target_include_directories(${program}_hostile_typing_test
         PRIVATE "${CMAKE_BINARY_DIR}/programs/${program}/testing")
     drill_add_widget_test(reliability.${program}.hostile_typing
@@ -220,6 +222,7 @@ function(drill_add_benchmarks program)
     qt_add_executable(${program}_window_benchmark "${benchmarks}/program_window_benchmark.cpp")
     target_link_libraries(${program}_window_benchmark
         PRIVATE ${program}_core drill_window_benchmark_main)
+    drill_precompile_qt(${program}_window_benchmark)
     target_include_directories(${program}_window_benchmark
         PRIVATE "${CMAKE_BINARY_DIR}/programs/${program}/testing")
     add_test(NAME ${program}.benchmark.window
@@ -228,6 +231,7 @@ function(drill_add_benchmarks program)
     qt_add_executable(launch_${program} main.cpp "${benchmarks}/startup/launcher_hook.cpp")
     target_link_libraries(launch_${program}
         PRIVATE ${program}_core drillshell_qt drill_quit_after_first_paint)
+    drill_precompile_qt(launch_${program})
     # The program's own icon, compiled in as in the program itself. The
     # launchers go to bench/ rather than bin/, which holds only what a pupil
     # runs.

@@ -25,6 +25,7 @@ function(drill_add_session_tests program)
         "${testing}/session_test.cpp"
         "${testing}/session_test.h")
     target_link_libraries(${target} PRIVATE ${program}_core drillshell_qt_testing)
+    drill_precompile_qt(${target})
     drill_add_program_icon(${target} ${program})
     set_target_properties(${target} PROPERTIES
         OUTPUT_NAME ${program}

@@ -20,3 +20,30 @@ target_compile_options(drill_build_flags INTERFACE -Wall -Wextra)
 function(drill_without_qt)
     set_target_properties(${ARGN} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 endfunction()
+
+# The widget tests, the session tests and the window benchmarks are many small
+# programs, each of a source or two that includes Qt Widgets, and reading
+# Qt's headers is most of compiling each. With the tests built, they read
+# them from one precompiled header, made once a build by the object library
+# drill_qt_precompiled (shell/qt/testing/qt_precompiled.cpp). The header holds
+# Qt Widgets only: Qt Test's header reads QT_TESTCASE_BUILDDIR, which Qt gives
+# each target its own value of, so a precompiled Qt Test would be refused.
+# DRILL_PRECOMPILE_QT=OFF compiles every file from the headers instead.
+option(DRILL_PRECOMPILE_QT "Compile the Qt tests and benchmarks with one precompiled Qt Widgets header" ON)
+if(BUILD_TESTING AND DRILL_PRECOMPILE_QT)
+    add_library(drill_qt_precompiled OBJECT "${PROJECT_SOURCE_DIR}/shell/qt/testing/qt_precompiled.cpp")
+    target_link_libraries(drill_qt_precompiled PRIVATE drill_build_flags Qt6::Widgets)
+    target_precompile_headers(drill_qt_precompiled PRIVATE <QtWidgets>)
+    drill_without_qt(drill_qt_precompiled)
+endif()
+
+# drill_precompile_qt(<target>...)
+#
+# Compiles each target, which links Qt Widgets, with that precompiled header.
+function(drill_precompile_qt)
+    if(BUILD_TESTING AND DRILL_PRECOMPILE_QT)
+        foreach(target IN LISTS ARGN)
+            target_precompile_headers(${target} REUSE_FROM drill_qt_precompiled)
+        endforeach()
+    endif()
+endfunction()

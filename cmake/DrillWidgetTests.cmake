@@ -37,6 +37,7 @@ function(drill_add_program_widget_test program name)
     target_link_libraries(${target} PRIVATE ${program}_core drillshell_qt_testing)
     target_include_directories(${target} PRIVATE "${CMAKE_BINARY_DIR}/programs/${program}/testing")
     target_compile_definitions(${target} PRIVATE DRILL_DESKTOP_DIR="${DRILL_DESKTOP_DIR}")
+    drill_precompile_qt(${target})
     drill_add_program_icon(${target} ${program})
     # TIMEOUT is passed on only when given: CMake 3.31 warns of a one-value
     # keyword followed by nothing.

@@ -32,13 +32,7 @@ list() {
 }
 
 failed=false
-mapfile -t sources < <(list '*.cpp' '*.h' | sort)
-if ! clang-format --dry-run --Werror "${sources[@]}"; then
-    echo "check-style: these files are not formatted as .clang-format says" \
-        "(clang-format -i FILE formats one):" >&2
-    for file in "${sources[@]}"; do
-        clang-format --dry-run --Werror "$file" 2>/dev/null || echo "  $file" >&2
-    done
+if ! tools/format.sh --check; then
     failed=true
 fi
 
@@ -76,5 +70,4 @@ fi
 if $failed; then
     exit 1
 fi
-echo "check-style: ${#sources[@]} C++ files formatted, ${#scripts[@]} shell scripts pass" \
-    "shellcheck, ${#pythons[@]} Python files pass pyflakes and keep to 100 characters a line"
+echo "check-style: ${#scripts[@]} shell scripts pass shellcheck, ${#pythons[@]} Python files pass pyflakes and keep to 100 characters a line"

@@ -1,47 +1,127 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The full check: installs what it needs, then checks the formatting and the
-# shell scripts; builds everything and runs every test with GCC (build-dev/),
-# the tests that hear the programs through the real Orca (label orca) among
-# them; builds and runs the same suite without those with clang (build-clang/),
-# warnings as errors in both; checks that every file includes the standard
-# headers it uses; runs the suite without the Orca tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; fuzzes the leading-number
-# parse for a minute; and checks the Debian package.
+# The full check. Installs what it needs, checks the formatting and the shell
+# scripts, and configures the builds: seconds, so that a slip there stops it at
+# once. Then it runs the rest side by side, each lane into its own log in
+# build-check/, and stops every lane at the first failure:
+#
+#   gcc       the preset dev (GCC, warnings as errors, build-dev/): build, then
+#             every test but the Orca ones (test preset dev)
+#   orca      once gcc has built: the tests that hear the programs through the
+#             real Orca (test preset orca), which take turns and spend most of
+#             their minutes waiting for Orca to fall silent
+#   clang     the preset clang (clang, warnings as errors, the address, leak and
+#             undefined-behaviour sanitizers, build-clang/): build, then every
+#             test but the Orca ones under the sanitizers
+#   includes  every file includes the standard headers it uses, on the
+#             configured clang tree
+#   fuzz      once gcc has built: the parse against its plain reference for a
+#             minute (preset fuzz, build-fuzz/)
+#   package   the .deb, built as a packager builds it (build-deb/), holds every
+#             program with its desktop files and manual pages and passes lintian
+#
+# The GCC build comes first: the Orca tests wait for it. Every other lane runs
+# at a lower priority, in the time that build and the Orca tests leave, so the
+# fuzzing's minute is spent on a processor that is idle anyway; the Orca tests
+# keep the priority they need to hear Orca in time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/setup.sh --test
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 jobs=$(nproc)
+started=$SECONDS
 
-# The formatting of the C++ files and the shell scripts, first, as it takes
-# seconds.
+elapsed() {
+    printf '%d:%02d' $(($1 / 60)) $(($1 % 60))
+}
+
+echo "check: formatting and scripts"
 tools/check-style.sh
+echo "check: configuring build-dev/ and build-clang/"
+cmake --preset dev >/dev/null
+cmake --preset clang >/dev/null
 
-# The Orca tests start the real screen reader and take turns, minutes in all,
-# so they run once, here: what Orca hears of a window does not depend on the
-# compiler that built it, and the other tests drive the same code in the clang
-# and the sanitizer builds.
-cmake --preset dev
-cmake --build --preset dev
-ctest --preset dev --parallel "$jobs"
+logs=build-check
+rm -rf "$logs"
+mkdir -p "$logs"
 
-cmake --preset clang
-cmake --build --preset clang
-ctest --preset clang --label-exclude orca --parallel "$jobs"
+# Each lane is a process group of its own (job control), so that a failure
+# can stop it with everything it started.
+set -m
+declare -A pid_of=()
 
-# Every file includes the standard headers it uses, so that the next
-# standard library, which may bring in fewer through others, still builds it.
-tools/check-includes.sh build-clang
+# start_lane <name> <niceness> <command>...: runs the command, a program or a
+# function here, in the background at that niceness, into
+# build-check/<name>.log, which ends with the lane's wall and processor times;
+# its exit status goes to build-check/<name>.status.
+start_lane() {
+    local name=$1 niceness=$2
+    shift 2
+    (
+        status=0
+        (
+            renice -n "$niceness" -p "$BASHPID" >/dev/null
+            TIMEFORMAT="%0R s wall, %0U s user, %0S s system"
+            time "$@"
+        ) >"$logs/$name.log" 2>&1 </dev/null || status=$?
+        echo "$status" >"$logs/$name.status"
+    ) &
+    pid_of[$name]=$!
+}
 
-# The whole suite again but the Orca tests, built with the sanitizers, into
-# build-asan/.
-tools/check-sanitizers.sh
+stop_lanes() {
+    local pid
+    for pid in "${pid_of[@]}"; do
+        kill -TERM -- "-$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+}
+trap 'stop_lanes' EXIT
+trap 'exit 130' INT TERM
 
-# The parse against its plain reference for a minute, built with clang.
-tools/fuzz-parse.sh 60
+gcc_lane() {
+    cmake --build --preset dev --parallel "$jobs"
+    touch "$logs/gcc.built"
+    ctest --preset dev --parallel "$jobs"
+}
+clang_lane() {
+    cmake --build --preset clang --parallel "$jobs"
+    ctest --preset clang --parallel "$jobs"
+}
 
-# The .deb, built as a packager builds it (build-deb/), holds every
-# program with its desktop files and manual pages and passes lintian.
-tools/check-package.sh
+start_lane gcc 0 gcc_lane
+start_lane clang 10 clang_lane
+start_lane includes 10 tools/check-includes.sh build-clang
+start_lane package 10 tools/check-package.sh
+echo "check: lanes gcc, clang, includes and package started (logs in $logs/)"
+
+# Every second: the Orca tests and the fuzzing start once the GCC build is
+# done, and each lane that has ended is reported, the first failure stopping
+# the rest.
+orca_started=false
+while [[ ${#pid_of[@]} -gt 0 ]]; do
+    if ! $orca_started && [[ -e $logs/gcc.built ]]; then
+        orca_started=true
+        start_lane orca 0 ctest --preset orca
+        start_lane fuzz 10 tools/fuzz-parse.sh 60
+        echo "check: build-dev/ built after $(elapsed $((SECONDS - started))); lanes orca and fuzz started"
+    fi
+    for name in "${!pid_of[@]}"; do
+        [[ -e $logs/$name.status ]] || continue
+        wait "${pid_of[$name]}" || true
+        unset "pid_of[$name]"
+        status=$(<"$logs/$name.status")
+        times=$(tail -n 1 "$logs/$name.log")
+        if [[ $status -ne 0 ]]; then
+            echo "check: lane $name FAILED (exit $status); the end of $logs/$name.log:" >&2
+            tail -n 80 "$logs/$name.log" >&2
+            echo "check: FAILED in lane $name after $(elapsed $((SECONDS - started)))" >&2
+            exit 1
+        fi
+        echo "check: lane $name passed after $(elapsed $((SECONDS - started))) ($times)"
+    done
+    sleep 1
+done
+trap - EXIT
+echo "check: every lane passed; the full check took $(elapsed $((SECONDS - started)))"
