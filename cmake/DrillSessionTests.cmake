@@ -35,4 +35,11 @@ function(drill_add_session_tests program)
             COMMAND "${testing}/real_session.sh" ${session} $<TARGET_FILE:${target}>)
         set_tests_properties(${program}.${session}_session PROPERTIES TIMEOUT 120)
     endforeach()
+    # Under weston, Qt's Wayland platform has Mesa's EGL load a driver that
+    # allocates and is unloaded again before the leak check, whose fast
+    # unwinding then stops in the unloaded driver; unwinding in full reaches
+    # libEGL_mesa, which reliability/lsan.supp names. Only the sanitizer build
+    # reads the option.
+    set_tests_properties(${program}.wayland_session PROPERTIES
+        ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
 endfunction()

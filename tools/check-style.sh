@@ -36,7 +36,7 @@ if ! tools/format.sh --check; then
     failed=true
 fi
 
-mapfile -t scripts < <(list '*.sh' '.ci/run' | sort)
+mapfile -t scripts < <(list '*.sh' '.ci/run' 'tools/hooks/*' | sort)
 if ! shellcheck "${scripts[@]}"; then
     echo "check-style: shellcheck finds faults in the shell scripts above" >&2
     failed=true
