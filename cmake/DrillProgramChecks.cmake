@@ -141,7 +141,7 @@ function(drill_add_orca_test program)
     # by this lock, across runs and builds by the one the test takes itself,
     # which it may wait 25 minutes for (orca_session.py, TURN_TIMEOUT) when
     # several test commands run at once. The label lets the contributor's loop
-    # leave these minutes out (ctest -LE orca).
+    # leave these minutes out (the test preset dev; the preset orca runs them).
     set_tests_properties(${program}.orca PROPERTIES TIMEOUT 1800 RESOURCE_LOCK orca LABELS orca)
 endfunction()
 

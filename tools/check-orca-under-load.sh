@@ -6,7 +6,7 @@
 # last. Stops at the first failure; each round's build output is in
 # build-LOAD/load-ROUND.log.
 #   tools/check-orca-under-load.sh            # ten rounds beside clang builds
-#   tools/check-orca-under-load.sh 3 asan     # three rounds beside asan builds
+#   tools/check-orca-under-load.sh 3 default  # three rounds beside GCC builds
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-10}
@@ -34,7 +34,7 @@ for round in $(seq "$rounds"); do
         load "$load" >"build-$load/load-$round.log" 2>&1 &
     builder=$!
     started=$SECONDS
-    if ! ctest --preset dev --label-regex '^orca$' --output-on-failure; then
+    if ! ctest --preset orca; then
         echo "check-orca-under-load: round $round of $rounds failed"
         exit 1
     fi

@@ -26,11 +26,8 @@ tools/setup.sh --check dpkg-dev file lintian desktop-file-utils appstream || exi
 # before is built with them too. As Debian's CMake builds do, the build type is
 # None, so that only these flags apply, and the preprocessor's flags go with
 # the compiler's.
-# The package strips the programs (CPACK_STRIP_FILES), so the debug
-# information Debian's flags ask for would be made only to be thrown away; it
-# is left out, and the package holds the same programs.
 buildflags() {
-    DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --get "$1"
+    DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"
 }
 cmake -S . -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=None \

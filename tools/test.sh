@@ -16,14 +16,15 @@
 #   includes  every file includes the standard headers it uses, on the
 #             configured clang tree
 #   fuzz      once gcc has built: the parse against its plain reference for a
-#             minute (preset fuzz, build-fuzz/)
+#             minute (preset fuzz, build-fuzz/), beside the Orca tests
 #   package   the .deb, built as a packager builds it (build-deb/), holds every
 #             program with its desktop files and manual pages and passes lintian
 #
-# The GCC build comes first: the Orca tests wait for it. Every other lane runs
-# at a lower priority, in the time that build and the Orca tests leave, so the
-# fuzzing's minute is spent on a processor that is idle anyway; the Orca tests
-# keep the priority they need to hear Orca in time.
+# The GCC build comes first: the Orca tests wait for it. The clang, includes
+# and package lanes run at a lower priority, in the time that build leaves.
+# The Orca tests keep the priority they need to hear Orca in time, and as they
+# spend their minutes waiting, the fuzzing's minute, at the same priority,
+# takes a processor they leave idle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -104,7 +105,7 @@ while [[ ${#pid_of[@]} -gt 0 ]]; do
     if ! $orca_started && [[ -e $logs/gcc.built ]]; then
         orca_started=true
         start_lane orca 0 ctest --preset orca
-        start_lane fuzz 10 tools/fuzz-parse.sh 60
+        start_lane fuzz 0 tools/fuzz-parse.sh 60
         echo "check: build-dev/ built after $(elapsed $((SECONDS - started))); lanes orca and fuzz started"
     fi
     for name in "${!pid_of[@]}"; do
