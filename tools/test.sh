@@ -20,11 +20,11 @@
 #   package   the .deb, built as a packager builds it (build-deb/), holds every
 #             program with its desktop files and manual pages and passes lintian
 #
-# The GCC build comes first: the Orca tests wait for it. The clang, includes
-# and package lanes run at a lower priority, in the time that build leaves.
-# The Orca tests keep the priority they need to hear Orca in time, and as they
-# spend their minutes waiting, the fuzzing's minute, at the same priority,
-# takes a processor they leave idle.
+# The GCC build comes first, at the normal priority: the Orca tests wait for
+# it, and keep that priority, as they must hear Orca in time. The fuzzing's
+# minute runs beside them a little lower, on a processor their waiting leaves
+# idle, and the clang, includes and package lanes lowest, in whatever time
+# is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -92,9 +92,9 @@ clang_lane() {
 }
 
 start_lane gcc 0 gcc_lane
-start_lane clang 10 clang_lane
-start_lane includes 10 tools/check-includes.sh build-clang
-start_lane package 10 tools/check-package.sh
+start_lane clang 19 clang_lane
+start_lane includes 19 tools/check-includes.sh build-clang
+start_lane package 19 tools/check-package.sh
 echo "check: lanes gcc, clang, includes and package started (logs in $logs/)"
 
 # Every second: the Orca tests and the fuzzing start once the GCC build is
@@ -105,7 +105,7 @@ while [[ ${#pid_of[@]} -gt 0 ]]; do
     if ! $orca_started && [[ -e $logs/gcc.built ]]; then
         orca_started=true
         start_lane orca 0 ctest --preset orca
-        start_lane fuzz 0 tools/fuzz-parse.sh 60
+        start_lane fuzz 10 tools/fuzz-parse.sh 60
         echo "check: build-dev/ built after $(elapsed $((SECONDS - started))); lanes orca and fuzz started"
     fi
     for name in "${!pid_of[@]}"; do
