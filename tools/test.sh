@@ -7,9 +7,10 @@
 #
 #   gcc       the preset dev (GCC, warnings as errors, build-dev/): build, then
 #             every test but the Orca ones (test preset dev)
-#   orca      once gcc has built: the tests that hear the programs through the
-#             real Orca (test preset orca), which take turns and spend most of
-#             their minutes waiting for Orca to fall silent
+#   orca      once gcc has built the programs, all these tests need: the
+#             tests that hear the programs through the real Orca (test preset
+#             orca), which take turns and spend most of their minutes waiting
+#             for Orca to fall silent
 #   clang     the preset clang (clang, warnings as errors, the address, leak and
 #             undefined-behaviour sanitizers, build-clang/): build, then every
 #             test but the Orca ones under the sanitizers
@@ -20,11 +21,11 @@
 #   package   the .deb, built as a packager builds it (build-deb/), holds every
 #             program with its desktop files and manual pages and passes lintian
 #
-# The GCC build comes first, at the normal priority: the Orca tests wait for
-# it, and keep that priority, as they must hear Orca in time. The fuzzing's
-# minute runs beside them a little lower, on a processor their waiting leaves
-# idle, and the clang, includes and package lanes lowest, in whatever time
-# is left.
+# The GCC build of the programs comes first, at the normal priority: the Orca
+# tests wait for it, and keep that priority, as they must hear Orca in time.
+# The rest of the GCC build runs a little lower, the fuzzing's minute lower
+# still, on a processor the Orca tests' waiting leaves idle, and the clang,
+# includes and package lanes lowest, in whatever time is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -81,8 +82,15 @@ stop_lanes() {
 trap 'stop_lanes' EXIT
 trap 'exit 130' INT TERM
 
+# The programs first: the Orca tests need nothing else of the build, and
+# start as soon as they are built. The rest of the build then gives way to
+# them.
 gcc_lane() {
-    cmake --build --preset dev --parallel "$jobs"
+    local programs
+    mapfile -t programs < <(cut -d ' ' -f 1 build-dev/programs.txt)
+    cmake --build --preset dev --parallel "$jobs" --target "${programs[@]}"
+    touch "$logs/gcc.programs"
+    nice -n 5 cmake --build --preset dev --parallel "$jobs"
     touch "$logs/gcc.built"
     ctest --preset dev --parallel "$jobs"
 }
@@ -97,16 +105,21 @@ start_lane includes 19 tools/check-includes.sh build-clang
 start_lane package 19 tools/check-package.sh
 echo "check: lanes gcc, clang, includes and package started (logs in $logs/)"
 
-# Every second: the Orca tests and the fuzzing start once the GCC build is
-# done, and each lane that has ended is reported, the first failure stopping
-# the rest.
+# Every second: the Orca tests start once the GCC build has made the
+# programs, the fuzzing once it is done, and each lane that has ended is
+# reported, the first failure stopping the rest.
 orca_started=false
+fuzz_started=false
 while [[ ${#pid_of[@]} -gt 0 ]]; do
-    if ! $orca_started && [[ -e $logs/gcc.built ]]; then
+    if ! $orca_started && [[ -e $logs/gcc.programs ]]; then
         orca_started=true
         start_lane orca 0 ctest --preset orca
+        echo "check: the programs built after $(elapsed $((SECONDS - started))); lane orca started"
+    fi
+    if ! $fuzz_started && [[ -e $logs/gcc.built ]]; then
+        fuzz_started=true
         start_lane fuzz 10 tools/fuzz-parse.sh 60
-        echo "check: build-dev/ built after $(elapsed $((SECONDS - started))); lanes orca and fuzz started"
+        echo "check: build-dev/ built after $(elapsed $((SECONDS - started))); lane fuzz started"
     fi
     for name in "${!pid_of[@]}"; do
         [[ -e $logs/$name.status ]] || continue
