@@ -22,10 +22,11 @@
 #             program with its desktop files and manual pages and passes lintian
 #
 # The GCC build of the programs comes first, at the normal priority: the Orca
-# tests wait for it, and keep that priority, as they must hear Orca in time.
-# The rest of the GCC build runs a little lower, the fuzzing's minute lower
-# still, on a processor the Orca tests' waiting leaves idle, and the clang,
-# includes and package lanes lowest, in whatever time is left.
+# tests wait for it, and keep that priority, as they must hear Orca in time,
+# which a busy processor can keep it from. The rest of the GCC build and its
+# tests run lower, and so does the fuzzing's minute, on a processor the Orca
+# tests' waiting leaves idle; the clang, includes and package lanes lowest,
+# in whatever time is left.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -83,16 +84,16 @@ trap 'stop_lanes' EXIT
 trap 'exit 130' INT TERM
 
 # The programs first: the Orca tests need nothing else of the build, and
-# start as soon as they are built. The rest of the build then gives way to
-# them.
+# start as soon as they are built. The rest of the build and the tests then
+# give way to them.
 gcc_lane() {
     local programs
     mapfile -t programs < <(cut -d ' ' -f 1 build-dev/programs.txt)
     cmake --build --preset dev --parallel "$jobs" --target "${programs[@]}"
     touch "$logs/gcc.programs"
-    nice -n 5 cmake --build --preset dev --parallel "$jobs"
+    nice -n 10 cmake --build --preset dev --parallel "$jobs"
     touch "$logs/gcc.built"
-    ctest --preset dev --parallel "$jobs"
+    nice -n 10 ctest --preset dev --parallel "$jobs"
 }
 clang_lane() {
     cmake --build --preset clang --parallel "$jobs"
