@@ -40,7 +40,8 @@ ReaderWording::ReaderWording(DrillView& view, const DrillProblem& drill)
 
 void ReaderWording::load() {
     noted_.clear();
-    verdictStands_ = false;
+    hidden_.clear();
+    equationOwed_ = false;
 }
 
 void ReaderWording::problemShown() {
@@ -50,7 +51,7 @@ void ReaderWording::problemShown() {
 void ReaderWording::wrongAnswer() {
     const std::string words = equationWords();
     noteFirstField(kWrongVerdict, words, words);
-    verdictStands_ = true;
+    equationOwed_ = true;
 }
 
 void ReaderWording::rightAnswer() {
@@ -68,7 +69,7 @@ void ReaderWording::nextLeft() {
 void ReaderWording::typed(std::string_view field) {
     // The first field's name changes only while the focus is elsewhere, in the
     // field being typed into, so no reader says it.
-    if (verdictStands_ && field != noted_) {
+    if (equationOwed_ && field != drill_.firstAnswerField() && field != hidden_) {
         tellEquation();
     }
 }
@@ -76,18 +77,22 @@ void ReaderWording::typed(std::string_view field) {
 void ReaderWording::answerWayChanged() {
     // The focus has gone to a field of the new way, so the one it left, now
     // hidden, gives its note up without a reader saying so, and the one it
-    // came to is left as it was when the focus came.
+    // came to is left as it was when the focus came. The first field of the
+    // new way takes the equation once the pupil types in another field, so
+    // that a pupil who goes back to it reads the equation there again.
     if (!noted_.empty() && noted_ != drill_.firstAnswerField()) {
         describeOnly(noted_, equationWords());
+        hidden_ = noted_;
         noted_.clear();
-        verdictStands_ = false;
+        equationOwed_ = true;
     }
 }
 
 void ReaderWording::tellEquation() {
     const std::string words = equationWords();
     noteFirstField(words, "", words);
-    verdictStands_ = false;
+    hidden_.clear();
+    equationOwed_ = false;
 }
 
 void ReaderWording::noteFirstField(std::string_view note, std::string_view description,

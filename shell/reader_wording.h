@@ -87,8 +87,12 @@ private:
     const DrillProblem& drill_;
     // The field that carries a note now; empty for none.
     std::string noted_;
-    // Whether that note is a wrong verdict the pupil has not moved on from.
-    bool verdictStands_ = false;
+    // Whether the first field is to be given the equation as its note once
+    // the pupil types in another field: after a wrong verdict, or after a
+    // switch of the way of answering took the note off the field it hid.
+    bool equationOwed_ = false;
+    // The field such a switch hid, which typing there does not count for.
+    std::string hidden_;
 };
 
 }  // namespace drill

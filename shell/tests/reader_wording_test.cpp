@@ -83,7 +83,17 @@ public:
     drill::Verdict checkAnswer() const override { return drill::Verdict::Wrong; }
 };
 
-enum class Event { ProblemShown, Wrong, Right, FieldsLeft, NextLeft, TypeA, TypeB, SwitchWay };
+enum class Event {
+    ProblemShown,
+    Wrong,
+    Right,
+    FieldsLeft,
+    NextLeft,
+    TypeA,
+    TypeB,
+    TypeC,
+    SwitchWay
+};
 
 // What a reader is told of one control: the note after its name and its
 // description.
@@ -136,6 +146,9 @@ TEST_P(ReaderWordingTest, TellsEachControlWhatIsNewAfterItsName) {
                 break;
             case Event::TypeB:
                 wording.typed(kB);
+                break;
+            case Event::TypeC:
+                wording.typed(kC);
                 break;
             case Event::SwitchWay:
                 drill.secondWay = !drill.secondWay;
@@ -197,6 +210,25 @@ INSTANTIATE_TEST_SUITE_P(
                       WordingCase{"ASwitchTakesTheEquationOffTheHiddenField",
                                   {ProblemShown, SwitchWay},
                                   {kDescribed, kDescribed, kDescribed},
+                                  ""},
+                      // The field the switch made first takes the equation once the
+                      // pupil types in another shown field, never while typing in it;
+                      // a switch back makes the first field first again.
+                      WordingCase{"AfterASwitchTypingInTheNewFirstFieldKeepsItAsItWas",
+                                  {ProblemShown, Wrong, SwitchWay, TypeB},
+                                  {kDescribed, kDescribed, kDescribed},
+                                  ""},
+                      WordingCase{"AfterASwitchTypingElsewhereNotesTheNewFirstField",
+                                  {ProblemShown, Wrong, SwitchWay, TypeB, TypeC},
+                                  {kDescribed, kNoted, kDescribed},
+                                  ""},
+                      WordingCase{"AfterASwitchWithoutAVerdictTypingElsewhereNotesItToo",
+                                  {ProblemShown, SwitchWay, TypeC},
+                                  {kDescribed, kNoted, kDescribed},
+                                  ""},
+                      WordingCase{"AfterASwitchBackTypingElsewhereNotesTheFirstField",
+                                  {ProblemShown, Wrong, SwitchWay, SwitchWay, TypeA, TypeB},
+                                  {kNoted, kDescribed, kDescribed},
                                   ""},
                       WordingCase{"NoVerdictComesBackOnTypingAfterASwitch",
                                   {ProblemShown, Wrong, SwitchWay, TypeA},
