@@ -56,12 +56,35 @@ bool SessionTest::onX11() const {
 }
 
 void SessionTest::typeThroughTheServer(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    QVERIFY2(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0,
-             qPrintable(QStringLiteral("xdotool ") + arguments.join(QLatin1Char(' ')) +
+    // xdotool, or the session's own typist where no X server carries the keys.
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("DRILL_SESSION_KEYS"));
+    if (command.isEmpty()) {
+        command = {QStringLiteral("xdotool")};
+    }
+    const QString program = command.takeFirst();
+    QProcess typist;
+    typist.start(program, command + arguments);
+    QVERIFY2(typist.waitForFinished(20000) && typist.exitStatus() == QProcess::NormalExit &&
+                 typist.exitCode() == 0,
+             qPrintable(program + QLatin1Char(' ') + (command + arguments).join(QLatin1Char(' ')) +
                         QStringLiteral(" failed: ") +
-                        QString::fromLocal8Bit(xdotool.readAllStandardError())));
+                        QString::fromLocal8Bit(typist.readAllStandardError())));
+}
+
+void SessionTest::takeAScreenshot() {
+    // Where the one who runs the session asks for a picture of the desktop with
+    // the window (real_session.sh, DRILL_SESSION_SHOT).
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("DRILL_SESSION_SHOT"));
+    if (command.isEmpty()) {
+        return;
+    }
+    QTest::qWait(kSettleMilliseconds);
+    const QString program = command.takeFirst();
+    QProcess camera;
+    camera.start(program, command);
+    if (!camera.waitForFinished(20000) || camera.exitCode() != 0) {
+        qWarning("the screenshot failed: %s", camera.readAllStandardError().constData());
+    }
 }
 
 QString SessionTest::windowProperties(const QStringList& names) {
@@ -73,6 +96,26 @@ QString SessionTest::windowProperties(const QStringList& names) {
                QString::fromLocal8Bit(xprop.readAllStandardError());
     }
     return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+QString SessionTest::protocolSent() {
+    const QString logPath = qEnvironmentVariable("DRILL_SESSION_PROTOCOL_LOG");
+    if (logPath.isEmpty()) {
+        return {};
+    }
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(log.readAll());
+}
+
+bool SessionTest::compositorDrawsTheTitleBar() {
+    // The decoration's mode 2 is server_side (xdg-decoration); libwayland
+    // writes an object as interface@id, and since 1.23 as interface#id.
+    static const QRegularExpression serverSide(
+        QStringLiteral("zxdg_toplevel_decoration_v1[@#]\\d+\\.configure\\(2\\)"));
+    return serverSide.match(protocolSent()).hasMatch();
 }
 
 void SessionTest::initTestCase() {
@@ -94,14 +137,37 @@ void SessionTest::theClientAreaIsAsDesignedInsideATitleBar() {
     QCOMPARE(window.size(), designed);
     QCOMPARE(window.windowHandle()->size(), designed);
     // The compositor or the window manager put a frame around it: Qt's own on
-    // a Wayland compositor that draws none, the desktop's otherwise.
+    // a Wayland compositor that draws none, the desktop's otherwise. A Wayland
+    // compositor that draws its own (KWin) says so in the protocol, and Qt then
+    // knows nothing of its size.
+    // A window manager frames the window once it is mapped, and tells its size
+    // a moment later (_NET_FRAME_EXTENTS); a Wayland compositor answers the
+    // decoration's request as the window is first configured.
+    const auto framed = [&window] {
+        const QMargins frame = window.windowHandle()->frameMargins();
+        return frame.top() > frame.bottom();
+    };
+    const auto serverSide = [this] { return !onX11() && compositorDrawsTheTitleBar(); };
+    const bool answered =
+        QTest::qWaitFor([&] { return framed() || serverSide(); }, kSettleMilliseconds);
     const QMargins frame = window.windowHandle()->frameMargins();
-    QVERIFY2(frame.top() > frame.bottom(),
-             qPrintable(QStringLiteral("no title bar: frame margins %1 %2 %3 %4")
-                            .arg(frame.left())
-                            .arg(frame.top())
-                            .arg(frame.right())
-                            .arg(frame.bottom())));
+    QVERIFY2(answered, qPrintable(QStringLiteral("no title bar: frame margins %1 %2 %3 %4")
+                                      .arg(frame.left())
+                                      .arg(frame.top())
+                                      .arg(frame.right())
+                                      .arg(frame.bottom())));
+    if (serverSide()) {
+        QCOMPARE(frame, QMargins());
+        qInfo("the compositor draws the title bar");
+    } else {
+        const QString decoration = qEnvironmentVariable("QT_WAYLAND_DECORATION");
+        qInfo("%s draws the title bar, %d px high",
+              qPrintable(onX11() ? QStringLiteral("the window manager")
+                                 : QStringLiteral("Qt (decoration: %1)")
+                                       .arg(decoration.isEmpty() ? QStringLiteral("Qt's choice")
+                                                                 : decoration)),
+              frame.top());
+    }
     // The whole client area is the form, pink to its corners.
     const QImage picture = window.grab().toImage();
     QCOMPARE(picture.size(), designed);
@@ -132,11 +198,8 @@ void SessionTest::theDesktopKnowsTheTitleAndTheDesktopId() {
                  qPrintable(properties));
         return;
     }
-    const QString logPath = qEnvironmentVariable("DRILL_SESSION_PROTOCOL_LOG");
-    QVERIFY2(!logPath.isEmpty(), "real_session.sh names the protocol log");
-    QFile log(logPath);
-    QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(logPath));
-    const QString sent = QString::fromUtf8(log.readAll());
+    const QString sent = protocolSent();
+    QVERIFY2(!sent.isEmpty(), "real_session.sh names the protocol log, and it holds the protocol");
     QVERIFY2(sent.contains(QStringLiteral(".set_app_id(\"") + id + QStringLiteral("\")")),
              qPrintable(QStringLiteral("the compositor was not told the desktop id ") + id));
     QVERIFY2(sent.contains(QStringLiteral(".set_title(\"") + title + QStringLiteral("\")")),
@@ -240,6 +303,7 @@ void SessionTest::enterPressesStartAndDigitsGoIntoTheField() {
     typeThroughTheServer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
                           QStringLiteral("12")});
     QTRY_COMPARE(field->text(), QStringLiteral("12"));
+    takeAScreenshot();
 }
 
 }  // namespace drillqt::testing
