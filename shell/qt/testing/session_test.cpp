@@ -169,11 +169,14 @@ void SessionTest::theClientAreaIsAsDesignedInsideATitleBar() {
               frame.top());
     }
     // The whole client area is the form, pink to its corners.
+    // On a scaled screen the picture has the screen's pixels, the window's
+    // size times the scale.
     const QImage picture = window.grab().toImage();
-    QCOMPARE(picture.size(), designed);
+    QCOMPARE(picture.deviceIndependentSize().toSize(), designed);
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
     for (const QPoint corner :
-         {QPoint(0, 0), QPoint(designed.width() - 1, 0), QPoint(0, designed.height() - 1),
-          QPoint(designed.width() - 1, designed.height() - 1)}) {
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
         QCOMPARE(picture.pixelColor(corner), window.palette().color(QPalette::Window));
     }
 }
@@ -248,7 +251,8 @@ void SessionTest::theBorderResizesAndNothingMoves() {
     QTRY_COMPARE(window.size(), larger);
     QCOMPARE(window.findChild<QWidget*>(toQString(frame::kStart))->geometry(), start);
     const QImage picture = window.grab().toImage();
-    QCOMPARE(picture.pixelColor(larger.width() - 2, larger.height() - 2),
+    QCOMPARE(picture.deviceIndependentSize().toSize(), larger);
+    QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() - 2),
              window.palette().color(QPalette::Window));
     window.resize(own);
     QTRY_COMPARE(window.size(), own);
