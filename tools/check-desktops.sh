@@ -94,7 +94,7 @@ run() {
         echo "PASS $name: $said"
     else
         echo "FAIL $name (exit $status): $said"
-        grep -E '^(FAIL!|   Loc|   Actual|   Expected)' "$log" | sed 's/^/    /' | head -n 12
+        grep -E '^(FAIL!|QWARN|   Loc|   Actual|   Expected)' "$log" | sed 's/^/    /' | head -n 12
         [[ -n $said ]] || tail -n 5 "$log" | sed 's/^/    /'
         failed+=("$name")
     fi

@@ -34,6 +34,24 @@ constexpr int kSettleMilliseconds = 1500;
 // little more.
 constexpr int kGivenBackMilliseconds = 2500;
 
+// The handler the tests run under, which fails a test function for any
+// warning it does not expect.
+QtMessageHandler strictHandler = nullptr;
+
+// Qt 6.8 on a screen that Wayland scales by a fraction may find, as it first
+// paints, that the scale it had cached is not the one the compositor has just
+// sent, says so, and paints at the new one: a message about its own cache,
+// which may come or not, and no fault of the window's.
+void passOverQtsScaleCache(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QStringLiteral("The cached device pixel ratio value was stale"))) {
+        qInfo("Qt: %s", qPrintable(message));
+        return;
+    }
+    strictHandler(type, context, message);
+}
+
 QString focusName() {
     const QWidget* focus = QApplication::focusWidget();
     return focus == nullptr ? QStringLiteral("(nothing)") : focus->objectName();
@@ -122,6 +140,7 @@ bool SessionTest::compositorDrawsTheTitleBar() {
 }
 
 void SessionTest::initTestCase() {
+    strictHandler = qInstallMessageHandler(passOverQtsScaleCache);
     const QString platform = QGuiApplication::platformName();
     QVERIFY2(platform == QStringLiteral("wayland") || platform == QStringLiteral("xcb"),
              qPrintable(QStringLiteral("the test runs under a real session, not on ") + platform));
@@ -132,6 +151,7 @@ void SessionTest::initTestCase() {
 
 void SessionTest::cleanupTestCase() {
     app_ = {};
+    qInstallMessageHandler(strictHandler);
 }
 
 void SessionTest::theClientAreaIsAsDesignedInsideATitleBar() {
