@@ -41,6 +41,7 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import time
 
 from accessible_window import NOTE_SEPARATOR, AccessibleWindow
 from orca_session import QUIET, Session, SessionEnded, SetupError, braille_lines
@@ -55,6 +56,8 @@ NEXT_NAME = "Дальше"
 # How long Orca must stay silent on the typing and Tabbing between the checked
 # steps, where the awaited speech has come already.
 PASSING_QUIET = 0.6
+# How long the pupil looks for the focused field once Orca has named it.
+FOCUS_LOOK = 3.0
 # How many Tabs the pupil presses to reach one control before giving up.
 TAB_TRIES = 20
 # How many times the pupil presses a button that changes the way of answering
@@ -328,9 +331,17 @@ class Pupil:
                 and button.name not in (START_NAME, CHECK_NAME, NEXT_NAME)]
 
     def focused_field(self, step):
-        """The answer field that has the focus, where the answer begins."""
+        """The answer field that has the focus, where the answer begins. On
+        Wayland the window's state may reach AT-SPI a moment after Orca has
+        spoken of the focus, so the pupil looks for up to FOCUS_LOOK seconds."""
+        deadline = time.monotonic() + FOCUS_LOOK
         snapshot = self.look()
         focused = snapshot.focused()
+        while (focused is None or focused not in snapshot.answer_fields()) \
+                and time.monotonic() < deadline:
+            time.sleep(0.2)
+            snapshot = self.look()
+            focused = snapshot.focused()
         if focused is None or focused not in snapshot.answer_fields():
             where = "nothing" if focused is None else f"«{focused.name}»"
             raise StepFailure(f"{step}: the focus is in {where}, not in an answer field")
