@@ -18,9 +18,9 @@
 # and what a maximise request does; each run's log says who drew the title bar
 # and what became of the maximise. Then, for the first program, screenshots of
 # each session in the desktop's light and dark style, and of GNOME at 125 % and
-# 150 %, into the shots folder (default: DIR/desktops). With --orca, on a Qt
-# that announces (6.8, Debian 13), the Orca test once more with the first
-# program natively on Wayland under headless GNOME (orca_pupil.py --wayland).
+# 150 %, into the shots folder (default: DIR/desktops). With --orca, the
+# suite's Orca test of the first program once more, with the program natively
+# on Wayland under headless GNOME (orca_pupil.py --wayland; run on Debian 13).
 #
 # What cannot be checked the pupil's way is said so:
 # - KWin's virtual back end (kwin_wayland --virtual) has no keyboard, and no
