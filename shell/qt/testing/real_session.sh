@@ -222,8 +222,8 @@ case $session in
         xwayland=()
         if [[ $session == kde-xwayland ]]; then
             # KWin starts the command given it once Xwayland is up, with the
-            # display in its environment.
-            xwayland=(--xwayland "sh -c 'echo \$DISPLAY \$\$ >$work/xwayland; exec sleep 100000'")
+            # display in its environment; it stays as long as KWin does.
+            xwayland=(--xwayland "sh -c 'echo \$DISPLAY \$\$ >$work/xwayland; while kill -0 \$PPID; do sleep 1; done'")
         fi
         # kwin_wayland may raise its own scheduling priority (a file
         # capability), which a container refuses to run at all: a copy, which
