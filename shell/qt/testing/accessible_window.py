@@ -92,14 +92,24 @@ class AccessibleWindow:
         self.app = self._application(pid, timeout)
 
     def _application(self, pid, timeout):
+        """The program's Qt application on the bus. Under GNOME, Qt's GTK
+        platform theme starts GTK in the program, whose own accessibility
+        bridge puts up a second application of the same process, with no
+        window; the Qt one is the one with the window."""
         deadline = time.monotonic() + timeout
+        found = None
         while time.monotonic() < deadline:
             desktop = self.atspi.get_desktop(0)
             for index in range(desktop.get_child_count()):
                 app = desktop.get_child_at_index(index)
-                if app is not None and app.get_process_id() == pid:
+                if app is None or app.get_process_id() != pid:
+                    continue
+                found = app
+                if app.get_toolkit_name() == "Qt" and app.get_child_count() > 0:
                     return app
             time.sleep(0.2)
+        if found is not None:
+            return found
         raise SetupError(f"the program (process {pid}) did not appear on the accessibility bus "
                          f"within {timeout:.0f} s")
 

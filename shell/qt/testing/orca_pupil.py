@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """A pupil who cannot see the screen works a program with the real Orca.
 
-    orca_pupil.py BINARY [--announces] [--keep DIR]
+    orca_pupil.py BINARY [--announces] [--wayland] [--keep DIR]
 
 Starts a session of its own (orca_session: a virtual X server, the buses and
 Orca), then the program. The pupil knows no program: it learns the window
@@ -41,6 +41,7 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import time
 
 from accessible_window import NOTE_SEPARATOR, AccessibleWindow
 from orca_session import QUIET, Session, SessionEnded, SetupError, braille_lines
@@ -55,6 +56,8 @@ NEXT_NAME = "Дальше"
 # How long Orca must stay silent on the typing and Tabbing between the checked
 # steps, where the awaited speech has come already.
 PASSING_QUIET = 0.6
+# How long the pupil looks for the focused field once Orca has named it.
+FOCUS_LOOK = 3.0
 # How many Tabs the pupil presses to reach one control before giving up.
 TAB_TRIES = 20
 # How many times the pupil presses a button that changes the way of answering
@@ -79,13 +82,19 @@ class Keyboard:
         self.shown = []
 
     def _xdotool(self, *args):
+        """xdotool, or on Wayland the session's own keyboard, which takes the
+        same arguments."""
         self.session.check()
+        typist = ["xdotool"]
+        if self.session.wayland:
+            typist = [sys.executable, self.session.gnome_helper]
         try:
-            subprocess.run(["xdotool", *args], env=self.session.env, check=True,
+            subprocess.run([*typist, *args], env=self.session.env, check=True,
                            stdout=subprocess.DEVNULL)
         except subprocess.CalledProcessError as error:
             self.session.check()
-            raise SetupError(f"xdotool {' '.join(args)} failed ({error.returncode})") from error
+            raise SetupError(f"{typist[-1]} {' '.join(args)} failed ({error.returncode})") \
+                from error
 
     def press(self, key, awaited=None, quiet=QUIET):
         """Presses one key and gives back all Orca said about it, the echo of
@@ -322,9 +331,17 @@ class Pupil:
                 and button.name not in (START_NAME, CHECK_NAME, NEXT_NAME)]
 
     def focused_field(self, step):
-        """The answer field that has the focus, where the answer begins."""
+        """The answer field that has the focus, where the answer begins. On
+        Wayland the window's state may reach AT-SPI a moment after Orca has
+        spoken of the focus, so the pupil looks for up to FOCUS_LOOK seconds."""
+        deadline = time.monotonic() + FOCUS_LOOK
         snapshot = self.look()
         focused = snapshot.focused()
+        while (focused is None or focused not in snapshot.answer_fields()) \
+                and time.monotonic() < deadline:
+            time.sleep(0.2)
+            snapshot = self.look()
+            focused = snapshot.focused()
         if focused is None or focused not in snapshot.answer_fields():
             where = "nothing" if focused is None else f"«{focused.name}»"
             raise StepFailure(f"{step}: the focus is in {where}, not in an answer field")
@@ -397,17 +414,25 @@ def run_pupil(session, binary, announces, report, progress):
 
     start = session.log.count()
     env = dict(session.env)
-    env["QT_QPA_PLATFORM"] = "xcb"
-    process = session.spawn(program, [binary], env=env)
-    # No window manager hands the keyboard to the window here, so the pupil's
-    # "click" into it does.
-    window = subprocess.run(
-        ["xdotool", "search", "--sync", "--onlyvisible", "--classname", program],
-        env=session.env, capture_output=True, text=True, timeout=60).stdout.split()
-    session.check()
-    if not window:
-        raise SetupError(f"no window of {program} appeared")
-    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=session.env, check=True)
+    if session.wayland:
+        # The shell gives the new window the keyboard, as a desktop does.
+        env.update({"QT_QPA_PLATFORM": "wayland", "XDG_CURRENT_DESKTOP": "GNOME",
+                    "XDG_SESSION_TYPE": "wayland"})
+        env.pop("DISPLAY", None)
+        process = session.spawn(program, [binary], env=env)
+    else:
+        env["QT_QPA_PLATFORM"] = "xcb"
+        process = session.spawn(program, [binary], env=env)
+        # No window manager hands the keyboard to the window here, so the
+        # pupil's "click" into it does.
+        window = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--classname", program],
+            env=session.env, capture_output=True, text=True, timeout=60).stdout.split()
+        session.check()
+        if not window:
+            raise SetupError(f"no window of {program} appeared")
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=session.env,
+                       check=True)
     session.settle(start, lambda said: any(u.startswith(START_NAME) for u in said))
     pupil = Pupil(session, keyboard, AccessibleWindow(session.accessibility_bus, process.pid))
 
@@ -489,6 +514,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("binary", help="the program")
     parser.add_argument("--keep", help="a folder to keep the session's logs in")
+    parser.add_argument("--wayland", action="store_true",
+                        help="the program natively on Wayland under GNOME Shell, headless, "
+                             "instead of on the virtual X server")
     parser.add_argument("--announces", action="store_true",
                         help="the program was built with Qt 6.8 or later, which announces "
                              "each verdict")
@@ -504,7 +532,7 @@ def main():
     work = args.keep or tempfile.mkdtemp(prefix=f"orca-{program}-")
     os.makedirs(work, exist_ok=True)
     session = Session(work, holder=f"the Orca test of {program} (process {os.getpid()}, "
-                                   f"{binary})")
+                                   f"{binary})", wayland=args.wayland)
     report = []
     progress = {"at": "the start of the session"}
     failure = None

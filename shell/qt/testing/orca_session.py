@@ -19,6 +19,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import threading
 import time
 
@@ -341,8 +342,13 @@ class Session:
     folder that stands in for the user's home, so nothing of the user's own
     settings is read or written."""
 
-    def __init__(self, work, holder):
+    def __init__(self, work, holder, wayland=False):
         self.work = work
+        # With wayland, the program is shown by GNOME Shell, headless on
+        # Wayland, on the session's buses (start_gnome_shell), and typed into
+        # through its own virtual keyboard: gnome_session.py.
+        self.wayland = wayland
+        self.gnome_helper = None
         self.processes = []
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
@@ -462,11 +468,64 @@ class Session:
                    what="the accessibility bus (at-spi-bus-launcher)")
         self.accessibility_bus = self._wait_for_accessibility_bus()
         self.check()
+        if self.wayland:
+            self._start_gnome_shell()
 
         deadline = time.monotonic() + TURN_TIMEOUT
         self.turn.take(deadline)
         wait_for_no_other_orca(deadline)
         self._start_orca()
+
+    def _start_gnome_shell(self):
+        """GNOME Shell on Wayland with one virtual monitor and no X server, on
+        the session's buses; a system bus of its own where the machine has
+        none (a container); and the session's keyboard, mutter's virtual one.
+        Its socket is drill-session in the runtime folder."""
+        env = dict(self.env)
+        env.update({"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_TYPE": "wayland",
+                    "GSETTINGS_BACKEND": "keyfile"})
+        env.pop("DISPLAY", None)
+        if "DBUS_SYSTEM_BUS_ADDRESS" not in os.environ and \
+                not os.path.exists("/run/dbus/system_bus_socket"):
+            read_fd, write_fd = os.pipe()
+            self.spawn("system-bus", ["dbus-daemon", "--session", "--nofork",
+                                      f"--print-address={write_fd}"],
+                       what="the stand-in system bus (dbus-daemon)", pass_fds=(write_fd,))
+            os.close(write_fd)
+            env["DBUS_SYSTEM_BUS_ADDRESS"] = self._read_line_from(read_fd, "system-bus",
+                                                                  "The stand-in system bus")
+            os.close(read_fd)
+        self.spawn("gnome-shell", ["gnome-shell", "--wayland", "--headless", "--no-x11",
+                                   "--virtual-monitor", "1280x1024",
+                                   "--wayland-display=drill-session"],
+                   what="GNOME Shell", env=env)
+        socket_path = os.path.join(self.env["XDG_RUNTIME_DIR"], "drill-session")
+        helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "gnome_session.py")
+        keyboard = os.path.join(self.work, "keyboard")
+        deadline = time.monotonic() + 60.0
+        while not os.path.exists(socket_path):
+            self.check()
+            if time.monotonic() > deadline:
+                raise SetupError("GNOME Shell did not start: " + self.printed("gnome-shell"))
+            time.sleep(0.2)
+        ready = subprocess.run([sys.executable, helper, "ready"], env=env, capture_output=True,
+                               text=True)
+        if ready.returncode != 0:
+            raise SetupError(ready.stderr.strip() + ": " + self.printed("gnome-shell"))
+        self.spawn("keyboard", [sys.executable, helper, "keyboard", keyboard],
+                   what="the session's keyboard (gnome_session.py)", env=env)
+        while not os.path.exists(keyboard):
+            self.check()
+            if time.monotonic() > deadline:
+                raise SetupError("the session's keyboard did not start: "
+                                 + self.printed("keyboard"))
+            time.sleep(0.1)
+        self.env["DRILL_GNOME_KEYBOARD"] = keyboard
+        self.env["WAYLAND_DISPLAY"] = "drill-session"
+        self.gnome_helper = helper
+        # The shell opens on its overview, which Escape leaves for the desktop.
+        time.sleep(1.0)
+        subprocess.run([sys.executable, helper, "key", "Escape"], env=self.env, check=True)
 
     def _start_orca(self):
         orca_env = dict(self.env)

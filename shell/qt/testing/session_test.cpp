@@ -30,6 +30,27 @@ namespace frame = drill::frame;
 
 // What the compositor or the window manager takes to answer a request.
 constexpr int kSettleMilliseconds = 1500;
+// How long a window that gave a large state back holds its own size, and a
+// little more.
+constexpr int kGivenBackMilliseconds = 2500;
+
+// The handler the tests run under, which fails a test function for any
+// warning it does not expect.
+QtMessageHandler strictHandler = nullptr;
+
+// Qt 6.8 on a screen that Wayland scales by a fraction may find, as it first
+// paints, that the scale it had cached is not the one the compositor has just
+// sent, says so, and paints at the new one: a message about its own cache,
+// which may come or not, and no fault of the window's.
+void passOverQtsScaleCache(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QStringLiteral("The cached device pixel ratio value was stale"))) {
+        qInfo("Qt: %s", qPrintable(message));
+        return;
+    }
+    strictHandler(type, context, message);
+}
 
 QString focusName() {
     const QWidget* focus = QApplication::focusWidget();
@@ -56,12 +77,35 @@ bool SessionTest::onX11() const {
 }
 
 void SessionTest::typeThroughTheServer(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    QVERIFY2(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0,
-             qPrintable(QStringLiteral("xdotool ") + arguments.join(QLatin1Char(' ')) +
+    // xdotool, or the session's own typist where no X server carries the keys.
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("DRILL_SESSION_KEYS"));
+    if (command.isEmpty()) {
+        command = {QStringLiteral("xdotool")};
+    }
+    const QString program = command.takeFirst();
+    QProcess typist;
+    typist.start(program, command + arguments);
+    QVERIFY2(typist.waitForFinished(20000) && typist.exitStatus() == QProcess::NormalExit &&
+                 typist.exitCode() == 0,
+             qPrintable(program + QLatin1Char(' ') + (command + arguments).join(QLatin1Char(' ')) +
                         QStringLiteral(" failed: ") +
-                        QString::fromLocal8Bit(xdotool.readAllStandardError())));
+                        QString::fromLocal8Bit(typist.readAllStandardError())));
+}
+
+void SessionTest::takeAScreenshot() {
+    // Where the one who runs the session asks for a picture of the desktop with
+    // the window (real_session.sh, DRILL_SESSION_SHOT).
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("DRILL_SESSION_SHOT"));
+    if (command.isEmpty()) {
+        return;
+    }
+    QTest::qWait(kSettleMilliseconds);
+    const QString program = command.takeFirst();
+    QProcess camera;
+    camera.start(program, command);
+    if (!camera.waitForFinished(20000) || camera.exitCode() != 0) {
+        qWarning("the screenshot failed: %s", camera.readAllStandardError().constData());
+    }
 }
 
 QString SessionTest::windowProperties(const QStringList& names) {
@@ -75,7 +119,28 @@ QString SessionTest::windowProperties(const QStringList& names) {
     return QString::fromUtf8(xprop.readAllStandardOutput());
 }
 
+QString SessionTest::protocolSent() {
+    const QString logPath = qEnvironmentVariable("DRILL_SESSION_PROTOCOL_LOG");
+    if (logPath.isEmpty()) {
+        return {};
+    }
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(log.readAll());
+}
+
+bool SessionTest::compositorDrawsTheTitleBar() {
+    // The decoration's mode 2 is server_side (xdg-decoration); libwayland
+    // writes an object as interface@id, and since 1.23 as interface#id.
+    static const QRegularExpression serverSide(
+        QStringLiteral("zxdg_toplevel_decoration_v1[@#]\\d+\\.configure\\(2\\)"));
+    return serverSide.match(protocolSent()).hasMatch();
+}
+
 void SessionTest::initTestCase() {
+    strictHandler = qInstallMessageHandler(passOverQtsScaleCache);
     const QString platform = QGuiApplication::platformName();
     QVERIFY2(platform == QStringLiteral("wayland") || platform == QStringLiteral("xcb"),
              qPrintable(QStringLiteral("the test runs under a real session, not on ") + platform));
@@ -86,6 +151,7 @@ void SessionTest::initTestCase() {
 
 void SessionTest::cleanupTestCase() {
     app_ = {};
+    qInstallMessageHandler(strictHandler);
 }
 
 void SessionTest::theClientAreaIsAsDesignedInsideATitleBar() {
@@ -94,20 +160,46 @@ void SessionTest::theClientAreaIsAsDesignedInsideATitleBar() {
     QCOMPARE(window.size(), designed);
     QCOMPARE(window.windowHandle()->size(), designed);
     // The compositor or the window manager put a frame around it: Qt's own on
-    // a Wayland compositor that draws none, the desktop's otherwise.
+    // a Wayland compositor that draws none, the desktop's otherwise. A Wayland
+    // compositor that draws its own (KWin) says so in the protocol, and Qt then
+    // knows nothing of its size.
+    // A window manager frames the window once it is mapped, and tells its size
+    // a moment later (_NET_FRAME_EXTENTS); a Wayland compositor answers the
+    // decoration's request as the window is first configured.
+    const auto framed = [&window] {
+        const QMargins frame = window.windowHandle()->frameMargins();
+        return frame.top() > frame.bottom();
+    };
+    const auto serverSide = [this] { return !onX11() && compositorDrawsTheTitleBar(); };
+    const bool answered =
+        QTest::qWaitFor([&] { return framed() || serverSide(); }, kSettleMilliseconds);
     const QMargins frame = window.windowHandle()->frameMargins();
-    QVERIFY2(frame.top() > frame.bottom(),
-             qPrintable(QStringLiteral("no title bar: frame margins %1 %2 %3 %4")
-                            .arg(frame.left())
-                            .arg(frame.top())
-                            .arg(frame.right())
-                            .arg(frame.bottom())));
+    QVERIFY2(answered, qPrintable(QStringLiteral("no title bar: frame margins %1 %2 %3 %4")
+                                      .arg(frame.left())
+                                      .arg(frame.top())
+                                      .arg(frame.right())
+                                      .arg(frame.bottom())));
+    if (serverSide()) {
+        QCOMPARE(frame, QMargins());
+        qInfo("the compositor draws the title bar");
+    } else {
+        const QString decoration = qEnvironmentVariable("QT_WAYLAND_DECORATION");
+        qInfo("%s draws the title bar, %d px high",
+              qPrintable(onX11() ? QStringLiteral("the window manager")
+                                 : QStringLiteral("Qt (decoration: %1)")
+                                       .arg(decoration.isEmpty() ? QStringLiteral("Qt's choice")
+                                                                 : decoration)),
+              frame.top());
+    }
     // The whole client area is the form, pink to its corners.
+    // On a scaled screen the picture has the screen's pixels, the window's
+    // size times the scale.
     const QImage picture = window.grab().toImage();
-    QCOMPARE(picture.size(), designed);
+    QCOMPARE(picture.deviceIndependentSize().toSize(), designed);
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
     for (const QPoint corner :
-         {QPoint(0, 0), QPoint(designed.width() - 1, 0), QPoint(0, designed.height() - 1),
-          QPoint(designed.width() - 1, designed.height() - 1)}) {
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
         QCOMPARE(picture.pixelColor(corner), window.palette().color(QPalette::Window));
     }
 }
@@ -132,11 +224,8 @@ void SessionTest::theDesktopKnowsTheTitleAndTheDesktopId() {
                  qPrintable(properties));
         return;
     }
-    const QString logPath = qEnvironmentVariable("DRILL_SESSION_PROTOCOL_LOG");
-    QVERIFY2(!logPath.isEmpty(), "real_session.sh names the protocol log");
-    QFile log(logPath);
-    QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(logPath));
-    const QString sent = QString::fromUtf8(log.readAll());
+    const QString sent = protocolSent();
+    QVERIFY2(!sent.isEmpty(), "real_session.sh names the protocol log, and it holds the protocol");
     QVERIFY2(sent.contains(QStringLiteral(".set_app_id(\"") + id + QStringLiteral("\")")),
              qPrintable(QStringLiteral("the compositor was not told the desktop id ") + id));
     QVERIFY2(sent.contains(QStringLiteral(".set_title(\"") + title + QStringLiteral("\")")),
@@ -178,6 +267,12 @@ void SessionTest::theAccessibleTreeNamesTheControls() {
 
 void SessionTest::theBorderResizesAndNothingMoves() {
     DrillWindow& window = *app_.window;
+    // A desktop may maximise a window that nearly fills the screen as it is
+    // shown (mutter, at 150 % on 1280 x 1024), which the window gives back
+    // and then holds its own size for two seconds (DrillWindow).
+    const QSize designed(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+    QTRY_COMPARE(window.size(), designed);
+    QTest::qWait(kGivenBackMilliseconds);
     const QSize own = window.size();
     const QRect start = window.findChild<QWidget*>(toQString(frame::kStart))->geometry();
     const QSize larger = own + QSize(200, 150);
@@ -185,7 +280,8 @@ void SessionTest::theBorderResizesAndNothingMoves() {
     QTRY_COMPARE(window.size(), larger);
     QCOMPARE(window.findChild<QWidget*>(toQString(frame::kStart))->geometry(), start);
     const QImage picture = window.grab().toImage();
-    QCOMPARE(picture.pixelColor(larger.width() - 2, larger.height() - 2),
+    QCOMPARE(picture.deviceIndependentSize().toSize(), larger);
+    QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() - 2),
              window.palette().color(QPalette::Window));
     window.resize(own);
     QTRY_COMPARE(window.size(), own);
@@ -205,6 +301,9 @@ void SessionTest::aMaximiseRequestLeavesTheWindowAtItsOwnSize() {
     QTest::qWait(kSettleMilliseconds);
     QTRY_VERIFY2(!(window.windowState() & Qt::WindowMaximized), "the window stayed maximised");
     QTRY_COMPARE(window.size(), own);
+    // And stays there, whatever size the desktop restores it to.
+    QTest::qWait(kSettleMilliseconds);
+    QCOMPARE(window.size(), own);
     QCOMPARE(window.findChild<QWidget*>(toQString(frame::kStart))->geometry(), start);
     QVERIFY(window.isVisible());
     disconnect(watch);
@@ -240,6 +339,7 @@ void SessionTest::enterPressesStartAndDigitsGoIntoTheField() {
     typeThroughTheServer({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
                           QStringLiteral("12")});
     QTRY_COMPARE(field->text(), QStringLiteral("12"));
+    takeAScreenshot();
 }
 
 }  // namespace drillqt::testing

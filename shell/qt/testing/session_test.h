@@ -26,7 +26,9 @@ namespace drillqt::testing {
 //
 // The keys are typed through the X server that real_session.sh runs the
 // session on (xdotool): on X11 they reach the window through the window
-// manager, on Wayland through weston, which takes them from that server. On
+// manager, on Wayland through the compositor (weston, KWin), which takes them
+// from that server; a headless GNOME has no X server, and its compositor's own
+// virtual keyboard types them (DRILL_SESSION_KEYS). On
 // X11 the window manager's view of the window is read back from its
 // properties (xprop); on Wayland, what the compositor was told is read from
 // the protocol log libwayland writes (WAYLAND_DEBUG), which real_session.sh
@@ -51,8 +53,17 @@ private slots:
 
 private:
     bool onX11() const;
-    // Types keys through the X server, as xdotool's arguments say.
+    // Types keys through the session, as xdotool's arguments say: by xdotool
+    // through an X server, or by the command DRILL_SESSION_KEYS names, which
+    // takes the same arguments.
     void typeThroughTheServer(const QStringList& arguments);
+    // What libwayland logged of the protocol so far, or nothing off Wayland.
+    static QString protocolSent();
+    // Whether the Wayland compositor draws the window's title bar itself.
+    static bool compositorDrawsTheTitleBar();
+    // Runs the command DRILL_SESSION_SHOT names, if any, which takes a picture
+    // of the desktop with the window on it.
+    void takeAScreenshot();
     // The window manager's properties of the window (xprop), one a line.
     QString windowProperties(const QStringList& names);
 
