@@ -217,36 +217,102 @@ class OrcaTurn:
     turn folder, held from before Orca starts until it has ended and been
     waited for. Two tests that start at the same moment take turns, and the
     kernel gives the lock back when its holder ends, however it ends, so a
-    test that died never makes another wait."""
+    test that died never makes another wait.
+
+    The turns go first come, first served: a test waiting for its turn holds
+    a locked ticket in the queue folder beside the lock, named by the time it
+    came, and takes the lock only once no live ticket older than its own is
+    left. A ticket whose lock is free belongs to a test that has ended and is
+    cleared away. So a test waits for those ahead of it, never for ever while
+    later ones slip in."""
 
     FILE_NAME = "drill-orca-test.lock"
+    QUEUE_NAME = "drill-orca-test.queue"
 
-    def __init__(self, holder):
+    def __init__(self, holder, folder=None):
         self.holder = holder
+        self.folder = folder
         self.path = None
         self._fd = None
 
     def take(self, deadline):
-        self.path = os.path.join(turn_folder(), self.FILE_NAME)
+        folder = self.folder or turn_folder()
+        self.path = os.path.join(folder, self.FILE_NAME)
+        queue = os.path.join(folder, self.QUEUE_NAME)
+        os.makedirs(queue, mode=0o700, exist_ok=True)
+        ticket, ticket_fd = self._join(queue)
         fd = os.open(self.path, os.O_RDWR | os.O_CREAT | os.O_CLOEXEC, 0o600)
         told = False
-        while True:
-            try:
-                fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                break
-            except BlockingIOError:
+        try:
+            while True:
+                ahead = self._live_tickets_before(queue, ticket)
+                if not ahead:
+                    try:
+                        fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                        break
+                    except BlockingIOError:
+                        pass
                 other = self._read_holder(fd)
                 if time.monotonic() > deadline:
                     os.close(fd)
                     raise SetupError(f"the turn at Orca ({self.path}) was still held after "
-                                     f"{TURN_TIMEOUT:.0f} s by {other}") from None
+                                     f"{TURN_TIMEOUT:.0f} s by {other}, with {len(ahead)} "
+                                     "more tests waiting ahead") from None
                 if not told:
-                    print(f"orca_pupil: waiting for the turn at Orca, held by {other}", flush=True)
+                    print(f"orca_pupil: waiting for the turn at Orca, held by {other}, "
+                          f"{len(ahead)} more tests waiting ahead", flush=True)
                     told = True
                 time.sleep(0.2)
+        finally:
+            self._leave(queue, ticket, ticket_fd)
         os.ftruncate(fd, 0)
         os.pwrite(fd, self.holder.encode(), 0)
         self._fd = fd
+
+    @staticmethod
+    def _join(queue):
+        """A ticket of this test's, locked before it is put in the queue
+        under its name, so no other test ever finds it unlocked while this
+        one lives."""
+        name = f"{time.time_ns():020d}-{os.getpid()}"
+        draft = os.path.join(queue, "." + name)
+        fd = os.open(draft, os.O_RDWR | os.O_CREAT | os.O_EXCL | os.O_CLOEXEC, 0o600)
+        fcntl.flock(fd, fcntl.LOCK_EX)
+        os.rename(draft, os.path.join(queue, name))
+        return name, fd
+
+    @staticmethod
+    def _live_tickets_before(queue, ticket):
+        ahead = []
+        for name in sorted(os.listdir(queue)):
+            if name.startswith(".") or name >= ticket:
+                continue
+            path = os.path.join(queue, name)
+            try:
+                other = os.open(path, os.O_RDONLY | os.O_CLOEXEC)
+            except FileNotFoundError:
+                continue
+            try:
+                fcntl.flock(other, fcntl.LOCK_SH | fcntl.LOCK_NB)
+            except BlockingIOError:
+                ahead.append(name)
+            else:
+                # Its test has ended without leaving the queue.
+                try:
+                    os.unlink(path)
+                except FileNotFoundError:
+                    pass
+            finally:
+                os.close(other)
+        return ahead
+
+    @staticmethod
+    def _leave(queue, ticket, fd):
+        try:
+            os.unlink(os.path.join(queue, ticket))
+        except FileNotFoundError:
+            pass
+        os.close(fd)
 
     @staticmethod
     def _read_holder(fd):
