@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
-#include <QResizeEvent>
 
 #include <optional>
 #include <string_view>
@@ -152,32 +151,10 @@ void DrillWindow::changeEvent(QEvent* event) {
                 if (givenBack_++ == 0) {
                     sinceGivenBack_.start();
                 }
-                sizeTakenBack_ = 0;
                 setWindowState(windowState() & ~kLargeStates);
             }
         },
         Qt::QueuedConnection);
-}
-
-void DrillWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (windowState() & kLargeStates) {
-        return;
-    }
-    const bool givingBack =
-        sinceGivenBack_.isValid() && sinceGivenBack_.elapsed() < kInsistingMilliseconds;
-    if (!givingBack || !ownSize_.isValid()) {
-        ownSize_ = size();
-        return;
-    }
-    // A desktop may restore a window it maximised to a size of its own:
-    // mutter, which maximises a new window that nearly fills the screen (the
-    // window at 150 % on a screen of 1280 x 1024), restores it to four fifths
-    // of the screen, which would cut off the window's right and bottom.
-    if (size() != ownSize_ && sizeTakenBack_ < kGiveBacksBeforeGivingIn) {
-        ++sizeTakenBack_;
-        resize(ownSize_);
-    }
 }
 
 void DrillWindow::setVisible(bool visible) {

@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
-#include <QSize>
 #include <QWidget>
 
 #include <memory>
@@ -45,10 +44,6 @@ protected:
     // The window is never maximised nor full screen: where the desktop makes it
     // so all the same, it gives the state back and returns to its own size.
     void changeEvent(QEvent* event) override;
-    // The size the window had before the desktop made it large, and the size
-    // it returns to once it has given the state back, whatever size the
-    // desktop restores it to.
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::unique_ptr<WidgetDrillView> view_;
@@ -57,10 +52,6 @@ private:
     // started; invalid before the first time.
     int givenBack_ = 0;
     QElapsedTimer sinceGivenBack_;
-    // The window's size in its last normal state outside a give-back, and
-    // how often it took that size back since it last gave a state back.
-    QSize ownSize_;
-    int sizeTakenBack_ = 0;
 };
 
 }  // namespace drillqt

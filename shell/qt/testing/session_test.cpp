@@ -30,9 +30,6 @@ namespace frame = drill::frame;
 
 // What the compositor or the window manager takes to answer a request.
 constexpr int kSettleMilliseconds = 1500;
-// How long a window that gave a large state back holds its own size, and a
-// little more.
-constexpr int kGivenBackMilliseconds = 2500;
 
 // The handler the tests run under, which fails a test function for any
 // warning it does not expect.
@@ -267,12 +264,6 @@ void SessionTest::theAccessibleTreeNamesTheControls() {
 
 void SessionTest::theBorderResizesAndNothingMoves() {
     DrillWindow& window = *app_.window;
-    // A desktop may maximise a window that nearly fills the screen as it is
-    // shown (mutter, at 150 % on 1280 x 1024), which the window gives back
-    // and then holds its own size for two seconds (DrillWindow).
-    const QSize designed(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
-    QTRY_COMPARE(window.size(), designed);
-    QTest::qWait(kGivenBackMilliseconds);
     const QSize own = window.size();
     const QRect start = window.findChild<QWidget*>(toQString(frame::kStart))->geometry();
     const QSize larger = own + QSize(200, 150);
@@ -301,9 +292,6 @@ void SessionTest::aMaximiseRequestLeavesTheWindowAtItsOwnSize() {
     QTest::qWait(kSettleMilliseconds);
     QTRY_VERIFY2(!(window.windowState() & Qt::WindowMaximized), "the window stayed maximised");
     QTRY_COMPARE(window.size(), own);
-    // And stays there, whatever size the desktop restores it to.
-    QTest::qWait(kSettleMilliseconds);
-    QCOMPARE(window.size(), own);
     QCOMPARE(window.findChild<QWidget*>(toQString(frame::kStart))->geometry(), start);
     QVERIFY(window.isVisible());
     disconnect(watch);

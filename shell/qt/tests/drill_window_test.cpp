@@ -165,26 +165,6 @@ private slots:
         QCOMPARE(window_->windowState(), Qt::WindowStates(state));
     }
 
-    // A desktop that restores the window it maximised to a size of its own
-    // (mutter, to four fifths of a screen the window nearly fills) does not
-    // cut it off: the window takes its own size back. A resize well after
-    // the give-back is the pupil's, and stays.
-    void aWindowGivenBackTakesItsOwnSizeBack() {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        const QSize own = window_->size();
-        window_->setWindowState(Qt::WindowMaximized);
-        QTRY_COMPARE(window_->windowState(), Qt::WindowStates(Qt::WindowNoState));
-        window_->resize(own * 0.9);
-        QTRY_COMPARE(window_->size(), own);
-
-        QTest::qWait(2100);
-        const QSize pupils = own * 1.2;
-        window_->resize(pupils);
-        QTest::qWait(100);
-        QCOMPARE(window_->size(), pupils);
-    }
-
     void labelsShowTheirCaptionsAndBoxesTheirTexts_data() {
         addRowsOfKinds({ControlKind::Label, ControlKind::TextBox, ControlKind::Button});
     }
