@@ -137,6 +137,20 @@ run_on_x11() {
     return "$status"
 }
 
+# under_x11_window_manager WHAT VERSION COMMAND...: starts the window manager
+# on the virtual X server, its output in work/wm.log, and runs the test on
+# Qt's X11 platform once it manages the screen.
+under_x11_window_manager() {
+    local what=$1 version=$2
+    shift 2
+    "$@" >"$work/wm.log" 2>&1 &
+    pids+=($!)
+    wait_for "$what" "$work/wm.log" managed "$DISPLAY"
+    [[ -z $shot ]] || export DRILL_SESSION_SHOT="import -window root $shot"
+    echo "real_session: $version on X11, Qt's X11 platform"
+    run_on_x11 "$DISPLAY"
+}
+
 # A window manager names itself on the root window once it manages it.
 # shellcheck disable=SC2317 # called through wait_for
 managed() {
@@ -167,12 +181,8 @@ case $session in
     x11)
         start_x_server
         command -v mutter >/dev/null || missing mutter mutter
-        mutter --x11 --replace --sm-disable >"$work/mutter.log" 2>&1 &
-        pids+=($!)
-        wait_for mutter "$work/mutter.log" managed "$DISPLAY"
-        [[ -z $shot ]] || export DRILL_SESSION_SHOT="import -window root $shot"
-        echo "real_session: $(mutter --version | head -n 1) on X11, Qt's X11 platform"
-        run_on_x11 "$DISPLAY"
+        under_x11_window_manager mutter "$(mutter --version | head -n 1)" \
+            mutter --x11 --replace --sm-disable
         exit
         ;;
 esac
@@ -205,12 +215,7 @@ case $session in
         kde_style
         command -v kwin_x11 >/dev/null || missing kwin_x11 kwin-x11 tools/check-desktops.sh
         export XDG_SESSION_TYPE=x11
-        kwin_x11 --replace >"$work/kwin.log" 2>&1 &
-        pids+=($!)
-        wait_for KWin "$work/kwin.log" managed "$DISPLAY"
-        [[ -z $shot ]] || export DRILL_SESSION_SHOT="import -window root $shot"
-        echo "real_session: $(kwin_version kwin_x11) on X11, Qt's X11 platform"
-        run_on_x11 "$DISPLAY"
+        under_x11_window_manager KWin "$(kwin_version kwin_x11)" kwin_x11 --replace
         exit
         ;;
     kde-wayland | kde-xwayland)
