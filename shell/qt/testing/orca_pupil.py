@@ -419,10 +419,10 @@ def run_pupil(session, binary, announces, report, progress):
         env.update({"QT_QPA_PLATFORM": "wayland", "XDG_CURRENT_DESKTOP": "GNOME",
                     "XDG_SESSION_TYPE": "wayland"})
         env.pop("DISPLAY", None)
-        process = session.spawn(program, [binary], env=env)
     else:
         env["QT_QPA_PLATFORM"] = "xcb"
-        process = session.spawn(program, [binary], env=env)
+    process = session.spawn(program, [binary], env=env)
+    if not session.wayland:
         # No window manager hands the keyboard to the window here, so the
         # pupil's "click" into it does.
         window = subprocess.run(
