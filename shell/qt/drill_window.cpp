@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QWindow>
 
 #include <optional>
 #include <string_view>
@@ -36,6 +37,9 @@ constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullSc
 // the window has already given it back once, and counts twice.
 constexpr int kGiveBacksBeforeGivingIn = 3;
 constexpr qint64 kInsistingMilliseconds = 2000;
+// How long after the desktop says a window given back is normal again the
+// size it restores the window to may still come.
+constexpr qint64 kRestoreMilliseconds = 1000;
 
 // The window takes the icon named by the program's desktop id (the id the
 // application is known by: prepareApplication) from the icon theme where the
@@ -151,10 +155,66 @@ void DrillWindow::changeEvent(QEvent* event) {
                 if (givenBack_++ == 0) {
                     sinceGivenBack_.start();
                 }
+                sizeOwed_ = SizeOwed::UntilNormal;
                 setWindowState(windowState() & ~kLargeStates);
             }
         },
         Qt::QueuedConnection);
+}
+
+// The desktop decides the size it restores a window to: mutter maximises a new
+// window that nearly fills the work area as it is first shown (the window at
+// 150 % on a screen of 1280 x 1024), and once that is given back it restores
+// the window to four fifths of the work area, which cuts off the form's right
+// and bottom. The window takes its own size back only once the desktop has
+// said it is normal again: a window still maximised must keep the size it was
+// told (a Wayland compositor ends a program whose maximised window draws any
+// other). The restored size comes just before that word or just after it.
+void DrillWindow::stateReported(Qt::WindowStates states) {
+    if (states & kLargeStates) {
+        return;
+    }
+    if (sizeOwed_ == SizeOwed::UntilNormal) {
+        sizeOwed_ = SizeOwed::AtTheRestore;
+        normalReported_.start();
+    }
+    sizeRestored();
+}
+
+void DrillWindow::sizeRestored() {
+    if (sizeOwed_ != SizeOwed::AtTheRestore) {
+        return;
+    }
+    if (normalReported_.elapsed() > kRestoreMilliseconds) {
+        sizeOwed_ = SizeOwed::No;
+        return;
+    }
+    const QSize own(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+    const QSize restored = platformWindow_->size();
+    if (restored.width() >= own.width() && restored.height() >= own.height()) {
+        return;
+    }
+    sizeOwed_ = SizeOwed::No;
+    // Once the window's widgets have taken the restored size in.
+    QMetaObject::invokeMethod(
+        this,
+        [this, own] {
+            if (platformWindow_ != nullptr && !(platformWindow_->windowStates() & kLargeStates)) {
+                resize(size().expandedTo(own));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == platformWindow_) {
+        if (event->type() == QEvent::WindowStateChange) {
+            stateReported(platformWindow_->windowStates());
+        } else if (event->type() == QEvent::Resize) {
+            sizeRestored();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DrillWindow::setVisible(bool visible) {
@@ -164,6 +224,12 @@ void DrillWindow::setVisible(bool visible) {
         view_->fitPendingLabels();
     }
     QWidget::setVisible(visible);
+    // The platform window exists from the first show on; its reports of the
+    // state come through the event loop, after this.
+    if (visible && windowHandle() != platformWindow_) {
+        platformWindow_ = windowHandle();
+        platformWindow_->installEventFilter(this);
+    }
 }
 
 }  // namespace drillqt

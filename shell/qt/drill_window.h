@@ -13,6 +13,7 @@
 #include "shell/drill_view.h"
 
 class QObject;
+class QWindow;
 
 namespace drillqt {
 
@@ -44,14 +45,33 @@ protected:
     // The window is never maximised nor full screen: where the desktop makes it
     // so all the same, it gives the state back and returns to its own size.
     void changeEvent(QEvent* event) override;
+    // Reads what the platform reports of the window's state and size: after a
+    // give-back, a desktop that restores the window smaller than its own size
+    // is answered with its own size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the window stands with the size that a give-back may owe it.
+    enum class SizeOwed {
+        No,
+        // Given back: owed once the desktop reports the window normal again.
+        UntilNormal,
+        // Reported normal (normalReported_): the size restored is checked.
+        AtTheRestore,
+    };
+    void stateReported(Qt::WindowStates states);
+    void sizeRestored();
+
     std::unique_ptr<WidgetDrillView> view_;
     QPointer<QPushButton> defaultButton_;
     // How often the window gave a large state back since sinceGivenBack_
     // started; invalid before the first time.
     int givenBack_ = 0;
     QElapsedTimer sinceGivenBack_;
+    SizeOwed sizeOwed_ = SizeOwed::No;
+    QElapsedTimer normalReported_;
+    // The window whose state reports are read, once it has one.
+    QPointer<QWindow> platformWindow_;
 };
 
 }  // namespace drillqt

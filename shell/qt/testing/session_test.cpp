@@ -144,6 +144,10 @@ void SessionTest::initTestCase() {
     app_ = makeWindow_();
     app_.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(app_.window));
+    // The desktop may still change the state of a window it has just shown
+    // (mutter maximises one that nearly fills the work area), and the window
+    // answers: the checks look at what the pupil is left with.
+    QTest::qWait(kSettleMilliseconds);
 }
 
 void SessionTest::cleanupTestCase() {

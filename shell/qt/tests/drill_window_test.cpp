@@ -165,6 +165,52 @@ private slots:
         QCOMPARE(window_->windowState(), Qt::WindowStates(state));
     }
 
+    // A desktop may restore a window it maximised to a size of its own, and
+    // mutter restores one it maximised as it first showed it to four fifths of
+    // the work area, which can cut off the form. Soon after the desktop says
+    // the window given back is normal again, a size smaller than its own is
+    // taken back; a larger one stays, and so does any size made later or
+    // without a give-back, as by the pupil at the border.
+    void aSizeRestoredSmallerThanItsOwnIsTakenBack_data() {
+        QTest::addColumn<bool>("givenBack");
+        QTest::addColumn<int>("afterMilliseconds");
+        QTest::addColumn<QSize>("restored");
+        QTest::addColumn<bool>("takenBack");
+        const QSize own(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+        QTest::newRow("cut off after a give-back") << true << 0 << own - QSize(34, 26) << true;
+        QTest::newRow("narrower after a give-back")
+            << true << 0 << QSize(own.width() - 1, own.height()) << true;
+        QTest::newRow("larger after a give-back") << true << 0 << own + QSize(100, 80) << false;
+        QTest::newRow("smaller long after a give-back")
+            << true << 2000 << own - QSize(34, 26) << false;
+        QTest::newRow("smaller with no give-back") << false << 0 << own - QSize(34, 26) << false;
+    }
+    void aSizeRestoredSmallerThanItsOwnIsTakenBack() {
+        QFETCH(bool, givenBack);
+        QFETCH(int, afterMilliseconds);
+        QFETCH(QSize, restored);
+        QFETCH(bool, takenBack);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        const QSize own(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+        QCOMPARE(window_->size(), own);
+        const QRect check = widget(frame::kCheck)->geometry();
+        if (givenBack) {
+            window_->setWindowState(Qt::WindowMaximized);
+            QTRY_COMPARE(window_->windowHandle()->windowStates(),
+                         Qt::WindowStates(Qt::WindowNoState));
+            QTRY_COMPARE(window_->size(), own);
+        }
+        QTest::qWait(afterMilliseconds);
+        // The desktop's size, as the platform reports it.
+        window_->windowHandle()->resize(restored);
+        const QSize expected = takenBack ? own.expandedTo(restored) : restored;
+        QTRY_COMPARE(window_->size(), expected);
+        QTest::qWait(200);
+        QCOMPARE(window_->size(), expected);
+        QCOMPARE(widget(frame::kCheck)->geometry(), check);
+    }
+
     void labelsShowTheirCaptionsAndBoxesTheirTexts_data() {
         addRowsOfKinds({ControlKind::Label, ControlKind::TextBox, ControlKind::Button});
     }
