@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QWindow>
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,9 @@ DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
     for (const BuiltControl& control : built) {
         if (control.row.isDefault && defaultButton_.isNull()) {
             defaultButton_ = qobject_cast<QPushButton*>(control.widget);
+        }
+        if (control.widget != nullptr) {
+            control.widget->installEventFilter(this);
         }
     }
     view_ = std::make_unique<WidgetDrillView>(built);
@@ -213,8 +217,26 @@ bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::Resize) {
             sizeRestored();
         }
+    } else if (watched->isWidgetType()) {
+        controlChanged(*event);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// At a fractional scale the edges of a control fall inside screen pixels, and
+// where a control is hidden, moved or resized the form is not always painted
+// anew to those edges: under GNOME at 150 % a line of Start's border stayed
+// where Start had been. There the whole form is painted anew, which Qt does
+// once for every change of the same moment.
+void DrillWindow::controlChanged(const QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type != QEvent::Hide && type != QEvent::Move && type != QEvent::Resize) {
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio)) {
+        update();
+    }
 }
 
 void DrillWindow::setVisible(bool visible) {

@@ -47,7 +47,7 @@ protected:
     void changeEvent(QEvent* event) override;
     // Reads what the platform reports of the window's state and size: after a
     // give-back, a desktop that restores the window smaller than its own size
-    // is answered with its own size.
+    // is answered with its own size. Reads the controls' changes of place too.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,6 +61,8 @@ private:
     };
     void stateReported(Qt::WindowStates states);
     void sizeRestored();
+    // A control was hidden, moved or resized (or had another event).
+    void controlChanged(const QEvent& event);
 
     std::unique_ptr<WidgetDrillView> view_;
     QPointer<QPushButton> defaultButton_;
