@@ -2,19 +2,19 @@
 # Widget tests: QtTest programs that drive real windows, drawn off screen.
 
 # drill_add_widget_test(<name> <target> [TIMEOUT <seconds>]
-#                       [ENVIRONMENT <variable=value>...])
+#                       [ENVIRONMENT <variable=value>...] [ARGS <argument>...])
 #
 # Registers the QtTest program <target> as the ctest test <name>, drawn off
 # screen. Every widget test fails on any warning Qt prints, so the test gets a
 # runtime directory of its own (0700, as Qt wants it) rather than leaving Qt to
 # warn of a missing XDG_RUNTIME_DIR. ENVIRONMENT adds variables, TIMEOUT sets
-# the time limit.
+# the time limit, ARGS are the program's arguments (the test functions to run).
 function(drill_add_widget_test name target)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "ENVIRONMENT;ARGS")
     set(runtime_dir "${CMAKE_BINARY_DIR}/widget-test-runtime")
     file(MAKE_DIRECTORY "${runtime_dir}")
     file(CHMOD "${runtime_dir}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-    add_test(NAME ${name} COMMAND ${target})
+    add_test(NAME ${name} COMMAND ${target} ${arg_ARGS})
     set(environment "QT_QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=${runtime_dir}" ${arg_ENVIRONMENT})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
     if(arg_TIMEOUT)

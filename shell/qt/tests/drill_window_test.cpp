@@ -13,8 +13,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
@@ -24,6 +26,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
@@ -93,6 +96,40 @@ int pixelsOf(const QImage& image, const QRect& box, const QColor& colour) {
     }
     return count;
 }
+
+// The areas of a widget painted since it was made or last cleared.
+class PaintedAreas : public QObject {
+public:
+    explicit PaintedAreas(QWidget& widget) { widget.installEventFilter(this); }
+    bool any() const { return !painted_.isEmpty(); }
+    // Whether anything outside the area was painted.
+    bool reachesBeyond(const QRect& area) const {
+        return !painted_.subtracted(QRegion(area)).isEmpty();
+    }
+    void clear() { painted_ = QRegion(); }
+    QString describe() const {
+        QStringList rects;
+        for (const QRect& rect : painted_) {
+            rects << QStringLiteral("%1,%2 %3x%4")
+                         .arg(rect.x())
+                         .arg(rect.y())
+                         .arg(rect.width())
+                         .arg(rect.height());
+        }
+        return QStringLiteral("painted: ") + rects.join(QStringLiteral("; "));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted_ += static_cast<QPaintEvent*>(event)->region();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QRegion painted_;
+};
 
 }  // namespace
 
@@ -209,6 +246,49 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(window_->size(), expected);
         QCOMPARE(widget(frame::kCheck)->geometry(), check);
+    }
+
+    // At a fractional scale the edges of a control fall inside screen pixels,
+    // and a control hidden, moved or resized has the whole form painted anew
+    // (the form paints around the controls that paint themselves whole):
+    // a repaint of its own place left a line of Start's border where Start had
+    // been (GNOME at 150 %, Qt 6.8). shell.qt.drill_window_fractional runs this
+    // at 150 %.
+    void aControlThatMovesAtAFractionalScaleRepaintsTheWholeForm_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("hidden") << 0;
+        QTest::newRow("moved") << 1;
+        QTest::newRow("resized") << 2;
+    }
+    void aControlThatMovesAtAFractionalScaleRepaintsTheWholeForm() {
+        QFETCH(int, change);
+        PaintedAreas painted(*window_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        const qreal ratio = window_->devicePixelRatioF();
+        if (ratio == std::floor(ratio)) {
+            QSKIP("the scale is whole; shell.qt.drill_window_fractional runs this at 150 %");
+        }
+        // The first painting of the window, then the change's.
+        QTRY_VERIFY(painted.any());
+        QTest::qWait(50);
+        painted.clear();
+        QWidget* start = widget(frame::kStart);
+        const QRect before = start->geometry();
+        switch (change) {
+            case 0:
+                start->hide();
+                break;
+            case 1:
+                start->move(start->pos() + QPoint(1, 0));
+                break;
+            default:
+                start->resize(start->size() + QSize(1, 0));
+                break;
+        }
+        // Farther than the rounding of the control's own places.
+        const QRect places = before.united(start->geometry()).adjusted(-2, -2, 2, 2);
+        QTRY_VERIFY2(painted.reachesBeyond(places), qPrintable(painted.describe()));
     }
 
     void labelsShowTheirCaptionsAndBoxesTheirTexts_data() {
