@@ -20,7 +20,7 @@
 # each session in the desktop's light and dark style, and of GNOME at 125 % and
 # 150 %, into the shots folder (default: DIR/desktops). With --orca, the
 # suite's Orca test of the first program once more, with the program natively
-# on Wayland under headless GNOME (orca_pupil.py --wayland; run on Debian 13).
+# on Wayland under headless GNOME (orca_pupil.py --wayland).
 #
 # What cannot be checked the pupil's way is said so:
 # - KWin's virtual back end (kwin_wayland --virtual) has no keyboard, and no
