@@ -182,6 +182,10 @@ int toPixels(double twips) {
     return static_cast<int>(std::lround(twips / drill::kTwipsPerPixel));
 }
 
+QSize formSize() {
+    return {toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips)};
+}
+
 QFont fontOf(const ControlSpec& row) {
     QFont font(toQString(row.fontFace));
     if (row.fontSize > 0) {

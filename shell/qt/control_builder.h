@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <span>
@@ -20,6 +21,8 @@ namespace drillqt {
 QColor toQColor(drill::Colour colour);
 // Twips to whole pixels, to the nearest one.
 int toPixels(double twips);
+// The client area of the window Form1, in pixels.
+QSize formSize();
 // The row's font: face, size in points, weight, italic and underline.
 QFont fontOf(const drill::ControlSpec& row);
 Qt::Alignment horizontalAlignment(drill::Align align);

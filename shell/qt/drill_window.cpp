@@ -94,7 +94,7 @@ DrillWindow::DrillWindow(const drill::WindowDesign& design, QWidget* parent)
     setPalette(form);
     setAutoFillBackground(true);
     // Nothing is laid out: controls keep their places whatever the window's size.
-    resize(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+    resize(formSize());
 
     const std::vector<drill::ControlSpec> rows = drill::windowControls(design);
     if (const std::optional<QFont> font = answerFieldFont(rows)) {
@@ -193,7 +193,7 @@ void DrillWindow::sizeRestored() {
         sizeOwed_ = SizeOwed::No;
         return;
     }
-    const QSize own(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+    const QSize own = formSize();
     const QSize restored = platformWindow_->size();
     if (restored.width() >= own.width() && restored.height() >= own.height()) {
         return;

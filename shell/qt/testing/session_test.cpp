@@ -21,7 +21,6 @@
 #include "shell/qt/control_builder.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/testing/design_values.h"
-#include "shell/window_frame.h"
 
 namespace drillqt::testing {
 namespace {
@@ -157,7 +156,7 @@ void SessionTest::cleanupTestCase() {
 
 void SessionTest::theClientAreaIsAsDesignedInsideATitleBar() {
     DrillWindow& window = *app_.window;
-    const QSize designed(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+    const QSize designed = formSize();
     QCOMPARE(window.size(), designed);
     QCOMPARE(window.windowHandle()->size(), designed);
     // The compositor or the window manager put a frame around it: Qt's own on

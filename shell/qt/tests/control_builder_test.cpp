@@ -60,6 +60,9 @@ private slots:
         QCOMPARE(toPixels(twips), pixels);
     }
 
+    // 11880 x 8520 twips.
+    void theFormIs792By568Pixels() { QCOMPARE(formSize(), QSize(792, 568)); }
+
     void alignmentsAreTheirQtAlignments_data() {
         QTest::addColumn<int>("align");
         QTest::addColumn<int>("expected");

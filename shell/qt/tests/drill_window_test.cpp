@@ -213,7 +213,7 @@ private slots:
         QTest::addColumn<int>("afterMilliseconds");
         QTest::addColumn<QSize>("restored");
         QTest::addColumn<bool>("takenBack");
-        const QSize own(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+        const QSize own = formSize();
         QTest::newRow("cut off after a give-back") << true << 0 << own - QSize(34, 26) << true;
         QTest::newRow("narrower after a give-back")
             << true << 0 << QSize(own.width() - 1, own.height()) << true;
@@ -229,7 +229,7 @@ private slots:
         QFETCH(bool, takenBack);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        const QSize own(toPixels(drill::kClientWidthTwips), toPixels(drill::kClientHeightTwips));
+        const QSize own = formSize();
         QCOMPARE(window_->size(), own);
         const QRect check = widget(frame::kCheck)->geometry();
         if (givenBack) {
